@@ -6,3 +6,6 @@ foreach(package IN ITEMS
     sdl2 SDL2_mixer sqlite3 zlib)
   pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
 endforeach()
+
+# These ask for macros that the precompiled header has settled already.
+set_target_properties(PkgConfig::sdl2 PkgConfig::SDL2_mixer PkgConfig::gmock PROPERTIES INTERFACE_COMPILE_OPTIONS "")
