@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/platform/Language.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class Reachability { None, Carrier, LocalNetwork };
+
+bool IsAbsoluteUri(std::string_view text);
+
+// The machine that the game runs on.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // The same in every run on one data folder.
+    virtual std::string Id() const = 0;
+    virtual std::string Model() const = 0;
+    virtual std::string OperatingSystem() const = 0;
+    // Empty where the system has none.
+    virtual std::string AdvertisingId() const { return {}; }
+    virtual Language SystemLanguage() const = 0;
+
+    // A fresh seed on each call, from any thread. It owes nothing to the clock, and a headless run repeats them.
+    virtual uint64_t NewSeed() = 0;
+    // A random UUID in lower case, 8-4-4-4-12.
+    std::string NewUuid();
+
+    virtual std::string ClipboardText() const = 0;
+    virtual void SetClipboardText(std::string_view text) = 0;
+
+    // Hands an absolute URI to the system's opener. False for any other text, or when there is no opener.
+    virtual bool OpenUrl(std::string_view url) = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string_view>
+
+namespace Engine {
+
+// Pixels at each edge of the screen that a notch or a system bar covers.
+struct ScreenInsets {
+    int Left = 0;
+    int Bottom = 0;
+    int Right = 0;
+    int Top = 0;
+
+    bool operator==(const ScreenInsets&) const = default;
+};
+
+// The window, or its off-screen twin. Screen positions are in pixels from the bottom left.
+class Display {
+public:
+    virtual ~Display() = default;
+
+    virtual glm::ivec2 Size() const = 0;
+    virtual ScreenInsets SafeInsets() const = 0;
+
+    // Makes an OpenGL ES 3 context current, creating it on first use; it lasts as long as the display. Framebuffer 0 is
+    // then the screen: Size() pixels, RGBA, with depth and an 8-bit stencil.
+    virtual void MakeContextCurrent() = 0;
+    virtual void Present() = 0;
+
+    // -1 leaves the pace to the screen's refresh.
+    int TargetFrameRate = -1;
+};
+
+} // namespace Engine
