@@ -1,0 +1,72 @@
+#include "game/data/legacy/DesEncrypt.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <stdexcept>
+
+namespace DesEncrypt {
+namespace {
+
+constexpr std::size_t BlockSize = 8;
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* Buffer(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+std::string RunCipher(std::string_view input, const std::string& key, const std::string& vector, bool encrypt) {
+    if (key.size() != BlockSize || vector.size() != BlockSize)
+        throw std::runtime_error("The key and the initialisation vector must be 8 bytes each");
+
+    // Triple DES under three equal keys is single DES, which OpenSSL itself offers only in its legacy provider.
+    const std::string tripleKey = key + key + key;
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
+    std::string output(input.size() + BlockSize, '\0');
+    int body = 0;
+    int tail = 0;
+    if (!EVP_CipherInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, Bytes(tripleKey), Bytes(vector), encrypt) ||
+        !EVP_CipherUpdate(context.get(), Buffer(output), &body, Bytes(input), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(context.get(), Buffer(output) + body, &tail))
+        throw std::runtime_error("The cipher text is damaged, or the key is wrong");
+    output.resize(body + tail);
+    return output;
+}
+
+std::string ToBase64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(Buffer(text), Bytes(bytes), static_cast<int>(bytes.size())));
+    return text;
+}
+
+std::string FromBase64(std::string text) {
+    std::erase_if(text, [](unsigned char character) { return std::isspace(character); });
+    std::string bytes(text.size(), '\0');
+    const int length = EVP_DecodeBlock(Buffer(bytes), Bytes(text), static_cast<int>(text.size()));
+    const auto padding = std::ranges::count(text, '=');
+    if (length < padding)
+        throw std::runtime_error("The text is not Base64");
+    bytes.resize(length - padding);
+    return bytes;
+}
+
+}
+
+std::string Encryptor::Encrypt(std::string_view header, std::string_view plain) const {
+    return std::string(header) + ToBase64(RunCipher(plain, _publicKey, _secretkey, true));
+}
+
+std::string Decryptor::Decrypt(std::string_view header, std::string_view encrypted) const {
+    std::string body(encrypted.substr(header.size()));
+    // Plus signs turn into spaces on their way through a URL.
+    std::ranges::replace(body, ' ', '+');
+    return RunCipher(FromBase64(std::move(body)), _publicKey, _secretkey, false);
+}
+
+}
