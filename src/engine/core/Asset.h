@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <string>
+
+namespace Engine {
+
+// Something loaded from content and shared through std::shared_ptr. A described field that holds one is written as
+// its address, and is loaded with its owner.
+class Asset : public Object {
+public:
+    ENGINE_OBJECT(Asset);
+
+    // Empty for one made at run time.
+    const std::string& Address() const { return _address; }
+    void SetAddress(std::string address) { _address = std::move(address); }
+
+    // Runs once the fields of an asset stored as JSON have been read.
+    virtual void OnLoaded() {}
+
+private:
+    std::string _address;
+};
+
+// The address of an asset that is loaded later, when it is needed.
+struct AssetRef {
+    ENGINE_RECORD(AssetRef);
+
+    std::string Key;
+
+    bool IsValid() const { return !Key.empty(); }
+    friend bool operator==(const AssetRef&, const AssetRef&) = default;
+};
+
+}
