@@ -1,0 +1,226 @@
+#pragma once
+
+#include "engine/core/Affine.h"
+#include "engine/core/FunctionRef.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
+
+#include <span>
+#include <string>
+
+namespace Engine {
+
+class World;
+
+// What a node keeps when it gets another parent.
+enum class Keep { Local, World };
+
+// Whether a search goes into children whose own active flag is off. It always looks at the node it starts from.
+enum class Inactive { Skip, Include };
+
+// A place in the scene: a transform, components and children. The world owns it. A reference or pointer to a node or a
+// component is good until the end of the frame, whatever is destroyed; anything longer takes a Ref.
+class Node final : public Object {
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    ENGINE_OBJECT(Node);
+
+    explicit Node(Key) {}
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // Without a parent it is a root of the active scene; with one, it starts on that parent's layer.
+    static Node& Create(std::string name = {}, Node* parent = nullptr);
+    // Neither it nor what is made under it calls any component until Awaken.
+    static Node& CreateDormant(std::string name = {});
+    // OnCreate for every component below, in hierarchy order, and then OnEnable.
+    void Awaken();
+
+    // At the end of the frame, or of the frame in which that much scaled time has passed.
+    void Destroy();
+    void DestroyAfter(float seconds);
+    void DestroyNow();
+    // For a root: it outlives scene switches, with all that is under it.
+    void KeepAcrossScenes() { _scene = 0; }
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    // The names from the root down, joined with "/".
+    std::string Path() const;
+    Layer GetLayer() const { return _layer; }
+    void SetLayer(Layer layer) { _layer = layer; }
+
+    bool IsActive() const { return _active; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    Node* Parent() const { return _parent; }
+    // Becomes the last child; null makes it a root. Throws for a parent that is destroyed or lies below this node.
+    void SetParent(Node* parent, Keep keep = Keep::Local);
+    // True for the node itself too.
+    bool IsWithin(const Node& ancestor) const;
+    // A view of the live list: copy it before calling anything that may change it.
+    std::span<Node* const> Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Node& Child(int index) const { return *_children.at(static_cast<std::size_t>(index)); }
+    int SiblingIndex() const;
+    // Clamped to the first and last place.
+    void SetSiblingIndex(int index);
+    void MoveToFirst() { SetSiblingIndex(0); }
+    void MoveToLast() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+    // Follows children by name, active or not: "Panel/Ok". "." is this node and ".." its parent.
+    Node* FindPath(std::string_view path);
+    // The first of this node and those below it, in hierarchy order, that the test accepts.
+    Node* Search(FunctionRef<bool(Node&)> test, Inactive inactive = Inactive::Skip);
+    Node* FindNamed(std::string_view name, Inactive inactive = Inactive::Skip);
+    // This node and those below it, in hierarchy order. The visitor must not move or destroy any.
+    void Walk(FunctionRef<void(Node&)> visit, Inactive inactive = Inactive::Skip);
+
+    // OnCreate and OnEnable run inside the call.
+    template <std::derived_from<Component> T, class... Args>
+    T& Add(Args&&... args) {
+        return static_cast<T&>(Attach(std::make_shared<T>(std::forward<Args>(args)...)));
+    }
+    Component& Attach(std::shared_ptr<Component> component);
+    std::span<Component* const> Components() const { return _components; }
+
+    // T may be an interface, in all of these.
+    template <class T>
+    T* Get() const {
+        for (Component* component : _components) {
+            if (T* found = dynamic_cast<T*>(component))
+                return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    T& GetOrAdd() {
+        T* existing = Get<T>();
+        return existing ? *existing : Add<T>();
+    }
+
+    template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> found;
+        CollectOwn(found);
+        return found;
+    }
+
+    // On this node or the nearest above it.
+    template <class T>
+    T* FindAbove() const {
+        T* found = Get<T>();
+        return found || !_parent ? found : _parent->FindAbove<T>();
+    }
+
+    // On this node or the first below it.
+    template <class T>
+    T* FindBelow(Inactive inactive = Inactive::Skip) {
+        T* found = nullptr;
+        Search([&](Node& node) { return (found = node.Get<T>()) != nullptr; }, inactive);
+        return found;
+    }
+
+    template <class T>
+    std::vector<T*> FindAllBelow(Inactive inactive = Inactive::Skip) {
+        std::vector<T*> found;
+        Walk([&](Node& node) { node.CollectOwn(found); }, inactive);
+        return found;
+    }
+
+    // Position, Rotation and Scale are relative to the parent. The vec2 setters leave z as it is.
+    glm::vec3 Position() const { return _position; }
+    void SetPosition(glm::vec3 position) { Place(_position, position); }
+    void SetPosition(std::same_as<glm::vec2> auto position) { SetPosition({position, _position.z}); }
+    // Degrees about x, y and z.
+    glm::vec3 Rotation() const { return _rotation; }
+    void SetRotation(glm::vec3 degrees) { Place(_rotation, degrees); }
+    // The turn in the plane, counter-clockwise: Rotation().z.
+    float Angle() const { return _rotation.z; }
+    void SetAngle(float degrees) { SetRotation({_rotation.x, _rotation.y, degrees}); }
+    glm::vec3 Scale() const { return _scale; }
+    void SetScale(glm::vec3 scale) { Place(_scale, scale); }
+    void SetScale(std::same_as<glm::vec2> auto scale) { SetScale({scale, _scale.z}); }
+    void SetScale(float scale) { SetScale(glm::vec3(scale)); }
+
+    glm::vec3 WorldPosition() const { return WorldTransform().Origin; }
+    void SetWorldPosition(glm::vec3 position);
+    void SetWorldPosition(std::same_as<glm::vec2> auto position) { SetWorldPosition({position, WorldPosition().z}); }
+    // The sum of the rotations and the product of the scales from the root down.
+    glm::vec3 WorldRotation() const;
+    void SetWorldRotation(glm::vec3 degrees);
+    glm::vec3 WorldScale() const;
+
+    const Affine& WorldTransform() const {
+        if (_moved)
+            UpdateWorldTransform();
+        return _world;
+    }
+    // Changes whenever this node or one above it has moved.
+    std::uint32_t TransformVersion() const {
+        WorldTransform();
+        return _version;
+    }
+
+private:
+    friend class Component;
+    friend class World;
+
+    template <class T>
+    void CollectOwn(std::vector<T*>& found) const {
+        for (Component* component : _components) {
+            if (T* match = dynamic_cast<T*>(component))
+                found.push_back(match);
+        }
+    }
+
+    void Place(glm::vec3& part, glm::vec3 value) {
+        if (part == value)
+            return;
+        part = value;
+        if (!_moved)
+            MarkMoved();
+    }
+    void MarkMoved();
+    void UpdateWorldTransform() const;
+
+    std::vector<Node*>& Siblings() const;
+    void Unlink();
+    void RefreshActivity();
+    void UpdateActivity(std::vector<Component*>& changed);
+    void Tell(void (Component::*callback)(), const char* name);
+    void FinishComponents();
+    void Bury();
+    void Remove(Component& component);
+
+    // What every frame touches comes first.
+    mutable Affine _world;
+    glm::vec3 _position{0.0f};
+    glm::vec3 _rotation{0.0f};
+    glm::vec3 _scale{1.0f};
+    mutable std::uint32_t _version = 0;
+    // When it is set, it is set on every node below too.
+    mutable bool _moved = true;
+    bool _active = true;
+    bool _activeInHierarchy = false;
+    bool _dormant = false;
+    bool _dying = false;
+    Layer _layer;
+    // Of a root; 0 outlives every scene.
+    std::uint16_t _scene = 0;
+    Node* _parent = nullptr;
+    std::vector<Node*> _children;
+
+    std::vector<Component*> _components;
+    std::vector<std::shared_ptr<Component>> _ownedComponents;
+    std::string _name;
+    // The world's share, given up when the node is destroyed.
+    std::shared_ptr<Node> _life;
+};
+
+}
