@@ -1,0 +1,100 @@
+#include "engine/render/Batcher.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+constexpr glm::vec2 GridSize{64, 128};
+// How far back geometry looks for a batch to join.
+constexpr std::size_t Reach = 24;
+
+}
+
+void Batcher::Reset(glm::vec2 viewMin, glm::vec2 viewMax) {
+    _count = 0;
+    _vertices.clear();
+    _effects.clear();
+    _origin = viewMin;
+    _cellsPerUnit = GridSize / glm::max(viewMax - viewMin, 1e-6f);
+}
+
+int Batcher::Intern(const Effects& effects) {
+    for (int i = static_cast<int>(_effects.size()) - 1; i >= 0; --i)
+        if (_effects[i] == effects)
+            return i;
+    _effects.push_back(effects);
+    return static_cast<int>(_effects.size()) - 1;
+}
+
+void Batcher::AddQuad(const DrawState& state, const Quad& quad, glm::vec2 min, glm::vec2 max) {
+    std::vector<std::uint32_t>& indices = Choose(state, min, max).Indices;
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    for (const Vertex& vertex : quad)
+        _vertices.push_back(vertex);
+    for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0})
+        indices.push_back(first + corner);
+}
+
+void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                  glm::vec2 min, glm::vec2 max) {
+    Batch& batch = Choose(state, min, max);
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    for (const std::uint16_t index : indices)
+        batch.Indices.push_back(first + index);
+}
+
+Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2 max) {
+    if (_count > 0 && _batches[_count - 1].State == state)
+        return _batches[_count - 1];
+
+    const auto end = _batches.begin() + _count;
+    for (std::size_t back = 2; back <= std::min(_count, Reach); ++back) {
+        const auto candidate = end - back;
+        if (candidate->State != state)
+            continue;
+        const Cells cells = CellsOf(min, max);
+        if (std::none_of(candidate + 1, end, [&](Batch& later) { return Touches(later, cells); }))
+            return *candidate;
+        break;
+    }
+
+    if (_count == _batches.size())
+        _batches.emplace_back();
+    Batch& batch = _batches[_count++];
+    batch.State = state;
+    batch.Indices.clear();
+    batch._cells.fill(0);
+    batch._marked = 0;
+    return batch;
+}
+
+// Cells are marked only here, so a batch that nothing tries to pass under never pays for them.
+bool Batcher::Touches(Batch& batch, const Cells& cells) const {
+    for (; batch._marked < batch.Indices.size(); batch._marked += 3) {
+        const glm::vec2 a = _vertices[batch.Indices[batch._marked]].Position;
+        const glm::vec2 b = _vertices[batch.Indices[batch._marked + 1]].Position;
+        const glm::vec2 c = _vertices[batch.Indices[batch._marked + 2]].Position;
+        const Cells covered = CellsOf(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)));
+        for (int row = covered.FirstRow; row <= covered.LastRow; ++row)
+            batch._cells[row] |= covered.Columns;
+    }
+    for (int row = cells.FirstRow; row <= cells.LastRow; ++row)
+        if (batch._cells[row] & cells.Columns)
+            return true;
+    return false;
+}
+
+Batcher::Cells Batcher::CellsOf(glm::vec2 min, glm::vec2 max) const {
+    const auto cell = [&](glm::vec2 point, int axis) {
+        const float at = (point[axis] - _origin[axis]) * _cellsPerUnit[axis];
+        // In this order a NaN becomes 0.
+        return static_cast<int>(std::min(std::max(0.f, at), GridSize[axis] - 1));
+    };
+    constexpr std::uint64_t All = ~std::uint64_t{0};
+    return {(All << cell(min, 0)) & (All >> (63 - cell(max, 0))), cell(min, 1), cell(max, 1)};
+}
+
+} // namespace Engine

@@ -1,0 +1,125 @@
+#include "engine/render/DrawQueue.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+QueuedDrawable Ranked(Drawable& drawable, std::uint64_t sequence) {
+    const float depth = drawable.GetNode().WorldTransform().Origin.z;
+    return {&drawable, (static_cast<std::int64_t>(drawable.SortingLayer) << 32) + drawable.SortingOrder,
+            std::isnan(depth) ? 0 : depth, sequence};
+}
+
+constexpr auto DrawnBefore = [](const QueuedDrawable& a, const QueuedDrawable& b) {
+    return a.Rank != b.Rank ? a.Rank < b.Rank : a.Depth != b.Depth ? a.Depth > b.Depth : a.Sequence < b.Sequence;
+};
+
+SpriteMask* UsableMask(SpriteMask* mask) {
+    return mask && mask->Sprite && mask->IsLive() ? mask : nullptr;
+}
+
+SpriteMask* MaskOf(const Drawable& drawable) {
+    if (drawable.Mask)
+        return UsableMask(drawable.Mask.Get());
+    for (Node* node = &drawable.GetNode(); node; node = node->Parent()) {
+        if (SpriteMask* mask = UsableMask(node->Get<SpriteMask>()))
+            return mask;
+        for (Node* child : node->Children())
+            if (SpriteMask* mask = UsableMask(child->Get<SpriteMask>()))
+                return mask;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void DrawQueue::Add(Drawable& drawable) {
+    if (drawable._slot != Drawable::NotQueued)
+        return;
+    // A run that never draws never sorts.
+    if (_gaps > 256 + _queue.size() / 2)
+        Sort();
+    drawable._slot = _queue.size();
+    _queue.push_back({.Target = &drawable, .Sequence = _sequence++});
+}
+
+void DrawQueue::Remove(Drawable& drawable) {
+    if (drawable._slot == Drawable::NotQueued)
+        return;
+    _queue[std::exchange(drawable._slot, Drawable::NotQueued)].Target = nullptr;
+    ++_gaps;
+}
+
+void DrawQueue::Sort() {
+    const bool hadGaps = std::exchange(_gaps, 0) > 0;
+    if (hadGaps)
+        std::erase_if(_queue, [](const QueuedDrawable& entry) { return !entry.Target; });
+    for (QueuedDrawable& entry : _queue)
+        entry = Ranked(*entry.Target, entry.Sequence);
+
+    const bool wasSorted = std::ranges::is_sorted(_queue, DrawnBefore);
+    if (!wasSorted)
+        std::ranges::sort(_queue, DrawnBefore);
+    if (hadGaps || !wasSorted)
+        for (std::size_t slot = 0; slot < _queue.size(); ++slot)
+            _queue[slot].Target->_slot = slot;
+
+    ++_pass;
+    for (SortingGroup* group : _groups) {
+        group->_members.clear();
+        Gather(*group, group->GetNode());
+        std::ranges::sort(group->_members, DrawnBefore);
+    }
+}
+
+void DrawQueue::Gather(SortingGroup& group, Node& node) {
+    const auto take = [&](Drawable& member) {
+        member._groupedIn = _pass;
+        group._members.push_back(Ranked(member, group._members.size()));
+    };
+    const auto isQueued = [](const Drawable* drawable) { return drawable && drawable->_slot != Drawable::NotQueued; };
+
+    if (SortingGroup* inner = node.Get<SortingGroup>(); isQueued(inner) && &node != &group.GetNode()) {
+        take(*inner);
+        return;
+    }
+    for (Component* component : node.Components()) {
+        auto* drawable = dynamic_cast<Drawable*>(component);
+        if (isQueued(drawable) && !dynamic_cast<SortingGroup*>(drawable))
+            take(*drawable);
+    }
+    for (Node* child : node.Children())
+        if (child->IsActiveInHierarchy())
+            Gather(group, *child);
+}
+
+void DrawQueue::Draw(LayerMask layers, DrawList& list) {
+    _layers = layers;
+    DrawEach(_queue, list, false);
+}
+
+void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, bool grouped) {
+    for (const QueuedDrawable& entry : drawables) {
+        Drawable* drawable = entry.Target;
+        if (!drawable || (drawable->_groupedIn == _pass) != grouped ||
+            !_layers.Contains(drawable->GetNode().GetLayer()))
+            continue;
+        const SpriteMask* mask = drawable->Masking == MaskMode::None ? nullptr : MaskOf(*drawable);
+        if (mask)
+            list.PushMask(*mask->Sprite, mask->GetNode().WorldTransform(), mask->Sprite->Bounds(),
+                          drawable->Masking == MaskMode::Outside);
+        if (!Guarded([&] { drawable->Draw(list); }))
+            list.DropClipsAndMasks();
+        if (mask)
+            list.PopMask();
+    }
+}
+
+} // namespace Engine

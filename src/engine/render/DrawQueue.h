@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/scene/Layer.h"
+
+#include <span>
+
+namespace Engine {
+
+// The enabled drawables. They stay sorted between frames, so a frame in which no order changed sorts nothing.
+class DrawQueue {
+public:
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+
+    // Once a frame, before Draw.
+    void Sort();
+    void Draw(LayerMask layers, DrawList& list);
+
+private:
+    friend class SortingGroup;
+
+    void Gather(SortingGroup& group, Node& node);
+    void DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, bool grouped = true);
+
+    // A removed one leaves a gap until the next sort.
+    std::vector<QueuedDrawable> _queue;
+    std::size_t _gaps = 0;
+    std::vector<SortingGroup*> _groups;
+    std::uint64_t _sequence = 0;
+    std::uint64_t _pass = 1;
+    LayerMask _layers;
+};
+
+} // namespace Engine

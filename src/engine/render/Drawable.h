@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class DrawList;
+class SpriteMask;
+
+// Back to front.
+enum class SortingLayer { Background, Default, Foreground, Effects, UI };
+BOOST_DESCRIBE_ENUM(SortingLayer, Background, Default, Foreground, Effects, UI)
+
+enum class MaskMode { None, Inside, Outside };
+BOOST_DESCRIBE_ENUM(MaskMode, None, Inside, Outside)
+
+// The base of everything that cameras draw. While it is enabled, each camera whose mask has its node's layer calls
+// Draw: by sorting layer, then sorting order, then greater world z first, then in the order of enabling.
+// A class that overrides OnEnable or OnDisable calls these too.
+class Drawable : public Component {
+public:
+    ENGINE_OBJECT(Drawable);
+
+    // An unknown name is logged and changes nothing.
+    void SetSortingLayer(std::string_view name);
+
+    Engine::SortingLayer SortingLayer = Engine::SortingLayer::Default;
+    int SortingOrder = 0;
+    // Null draws plainly.
+    std::shared_ptr<Engine::Material> Material;
+    PropertyBlock Properties;
+    MaskMode Masking = MaskMode::None;
+    // When empty, the nearest mask on an ancestor or on a child of one. With none at all, nothing is cut away.
+    Ref<SpriteMask> Mask;
+
+protected:
+    // Only emits geometry: it must not enable, disable or destroy anything.
+    virtual void Draw(DrawList& list) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class DrawQueue;
+
+    static constexpr std::size_t NotQueued = -1;
+
+    std::size_t _slot = NotQueued;
+    // The last pass in which a group took this over.
+    std::uint64_t _groupedIn = 0;
+};
+
+// A drawable with its place in the order.
+struct QueuedDrawable {
+    Drawable* Target = nullptr;
+    // The sorting layer and order in one number.
+    std::int64_t Rank = 0;
+    float Depth = 0;
+    std::uint64_t Sequence = 0;
+};
+
+// Draws everything under its node as one thing, at the group's own place in the order. Inside, equals are drawn in
+// hierarchy order.
+class SortingGroup final : public Drawable {
+public:
+    ENGINE_OBJECT(SortingGroup);
+
+private:
+    friend class DrawQueue;
+
+    void Draw(DrawList& list) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // In drawing order, as of the last sort.
+    std::vector<QueuedDrawable> _members;
+};
+
+} // namespace Engine

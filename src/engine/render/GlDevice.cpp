@@ -1,0 +1,211 @@
+#include "engine/render/GlDevice.h"
+
+#include "engine/core/Log.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace Engine {
+
+struct GpuTexture {
+    GLuint Name = 0;
+    // For a render target, with the size it was last given.
+    GLuint Framebuffer = 0;
+    glm::ivec2 TargetSize{};
+};
+
+namespace {
+
+// Deeper levels would mix the pictures of an atlas.
+constexpr int LastMipLevel = 2;
+
+void DescribeAttribute(GLuint index, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void Clear(VertexColor color) {
+    const glm::vec4 channels = glm::vec4(color.Channels) / 255.f;
+    glClearColor(channels.r, channels.g, channels.b, channels.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void UploadPicture(const std::string& address, const std::function<Bitmap()>& decode) {
+    Bitmap bitmap = Bitmap::Filled({1, 1}, {0, 0, 0, 0});
+    try {
+        bitmap = decode();
+    } catch (const std::exception& error) {
+        Log::Error("The texture \"{}\" cannot be drawn: {}", address, error.what());
+    }
+    bitmap.FlipRows();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size.x, bitmap.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace
+
+GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, Position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color));
+    DescribeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, Edge));
+}
+
+void GlDevice::Draw(std::span<const RenderPass> passes) {
+    FreeUnusedTextures();
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    const auto drawPasses = [&](bool ontoTextures) {
+        for (const RenderPass& pass : passes) {
+            if ((pass.Target != nullptr) == ontoTextures) {
+                Begin(pass);
+                DrawBatches(pass);
+            }
+        }
+    };
+    drawPasses(true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Clear(Color{0, 0, 0, 1});
+    drawPasses(false);
+}
+
+Bitmap GlDevice::ReadScreen(glm::ivec2 size) {
+    Bitmap bitmap{size, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    bitmap.FlipRows();
+    return bitmap;
+}
+
+void GlDevice::Begin(const RenderPass& pass) {
+    if (pass.Target) {
+        Bind(GlProgram::ImageUnit, pass.Target);
+        GpuTexture& target = *pass.Target->_gpu;
+        if (!target.Framebuffer)
+            glGenFramebuffers(1, &target.Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
+        if (target.TargetSize != pass.TargetSize) {
+            target.TargetSize = pass.TargetSize;
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pass.TargetSize.x, pass.TargetSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Name, 0);
+            Clear(Color{0, 0, 0, 0});
+        }
+    }
+
+    const glm::ivec2 min = glm::round(pass.Viewport.Min * glm::vec2(pass.TargetSize));
+    const glm::ivec2 size = glm::ivec2(glm::round(pass.Viewport.Max * glm::vec2(pass.TargetSize))) - min;
+    glViewport(min.x, min.y, size.x, size.y);
+    if (!pass.Background)
+        return;
+    if (size != pass.TargetSize) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(min.x, min.y, size.x, size.y);
+    }
+    Clear(*pass.Background);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::DrawBatches(const RenderPass& pass) {
+    const Batcher& batcher = pass.List.Batches();
+    glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
+
+    std::size_t indexBytes = 0;
+    for (const Batcher::Batch& batch : batcher.All())
+        indexBytes += std::span(batch.Indices).size_bytes();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, nullptr, GL_STREAM_DRAW);
+    std::size_t offset = 0;
+    for (const Batcher::Batch& batch : batcher.All()) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, std::span(batch.Indices).size_bytes(), batch.Indices.data());
+        offset += std::span(batch.Indices).size_bytes();
+    }
+
+    const glm::vec2 scale = 2.f / pass.List.View().Size();
+    const glm::vec4 view(scale, -pass.List.View().Center() * scale);
+    offset = 0;
+    for (const Batcher::Batch& batch : batcher.All()) {
+        const DrawState& state = batch.State;
+        GlProgram& program = _programs.try_emplace(state.Features, state.Features).first->second;
+        program.Use(view);
+        // A texture cannot be read while it is drawn into.
+        const bool readsTarget = pass.Target && state.Image == pass.Target;
+        Bind(GlProgram::ImageUnit, state.Image);
+        if (state.Effects >= 0) {
+            const Effects& effects = batcher.EffectsAt(state.Effects);
+            program.Apply(effects);
+            Bind(GlProgram::GlowUnit, effects.GlowTexture.Image);
+            Bind(GlProgram::MaskUnit, effects.MaskTexture.Image);
+            Bind(GlProgram::WorldMaskUnit, effects.Mask.Image);
+        }
+        if (!readsTarget)
+            glDrawElements(GL_TRIANGLES, batch.Indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+        offset += std::span(batch.Indices).size_bytes();
+    }
+}
+
+void GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture) {
+    if (!texture)
+        texture = &_white;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture->_gpu ? texture->_gpu->Name : Create(*texture).Name);
+
+    if (texture->_kind != Texture::Kind::DistanceField)
+        return;
+    auto& pending = static_cast<const DistanceField*>(texture)->_pending;
+    for (const DistanceField::Patch& patch : pending)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.Origin.x, patch.Origin.y, patch.Size.x, patch.Size.y, GL_RED,
+                        GL_UNSIGNED_BYTE, patch.Values.data());
+    pending.clear();
+}
+
+GpuTexture& GlDevice::Create(const Texture& texture) {
+    texture._gpu = _textures.emplace_back(std::make_shared<GpuTexture>());
+    glGenTextures(1, &texture._gpu->Name);
+    glBindTexture(GL_TEXTURE_2D, texture._gpu->Name);
+    const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+    const glm::ivec2 size = texture.Size();
+    switch (texture._kind) {
+    case Texture::Kind::Picture:
+        UploadPicture(texture.Address(), std::exchange(texture._decode, nullptr));
+        break;
+    case Texture::Kind::DistanceField:
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     std::vector<std::uint8_t>(std::size_t(size.x) * size.y).data());
+        break;
+    case Texture::Kind::RenderTarget:
+        // Clear until a camera draws into it.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, "\0\0\0");
+        break;
+    }
+    return *texture._gpu;
+}
+
+void GlDevice::FreeUnusedTextures() {
+    std::erase_if(_textures, [](const std::shared_ptr<GpuTexture>& texture) {
+        if (texture.use_count() > 1)
+            return false;
+        glDeleteFramebuffers(1, &texture->Framebuffer);
+        glDeleteTextures(1, &texture->Name);
+        return true;
+    });
+}
+
+} // namespace Engine

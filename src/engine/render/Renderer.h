@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class GlDevice;
+struct RenderPass;
+
+struct RenderStats {
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+
+// Draws the frame through every enabled camera. A service: Service<Renderer>().
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // Sorts, culls and batches what the cameras see. Needs no graphics context.
+    void Prepare();
+    // Prepares the frame and draws it on the screen, over black.
+    void Draw();
+    // Draws the frame and reads it back.
+    Bitmap Capture();
+
+    // Of the last prepared frame.
+    RenderStats Stats() const { return _stats; }
+
+    // Raised as each frame's drawing begins.
+    Signal<> FrameBeginning;
+
+private:
+    friend class Camera;
+
+    std::vector<Camera*> _cameras;
+    // Those beyond `_passCount` are kept for their buffers.
+    std::vector<RenderPass> _passes;
+    std::size_t _passCount = 0;
+    std::unique_ptr<GlDevice> _device;
+    RenderStats _stats;
+};
+
+} // namespace Engine
