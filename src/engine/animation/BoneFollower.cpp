@@ -1,0 +1,49 @@
+#include "engine/animation/BoneFollower.h"
+
+#include "engine/animation/SkeletonPlayer.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void BoneFollower::OnEnable() {
+    if (!Skeleton && GetNode().Parent())
+        Skeleton = GetNode().Parent()->FindAbove<SkeletonPlayer>();
+    if (Bone.empty())
+        Bone = GetNode().Name();
+    if (!Skeleton || !Skeleton->BonePlacement(Bone))
+        return Log::Error("{} finds no bone \"{}\" to follow", GetNode().Path(), Bone);
+
+    _skeletonNode = dynamic_cast<Component&>(*Skeleton).GetNode();
+    if (std::ranges::find(Skeleton->_followers, Ref(this)) == Skeleton->_followers.end())
+        Skeleton->_followers.emplace_back(this);
+    Follow();
+}
+
+void BoneFollower::Follow() {
+    std::optional<Affine> placement = Skeleton && IsLive() ? Skeleton->BonePlacement(Bone) : std::nullopt;
+    if (!placement)
+        return;
+    Node& node = GetNode();
+    if (node.Parent() != _skeletonNode.Get()) {
+        const Affine toParent = node.Parent() ? node.Parent()->WorldTransform().Inverse() : Affine();
+        placement = toParent * _skeletonNode->WorldTransform() * *placement;
+    }
+
+    node.SetPosition(glm::vec2(placement->Origin));
+    if (FollowRotation)
+        node.SetAngle(glm::degrees(std::atan2(placement->X.y, placement->X.x)));
+    if (FollowScale) {
+        const float height = std::copysign(glm::length(placement->Y), placement->Determinant());
+        node.SetScale(glm::vec2(glm::length(placement->X), height));
+    }
+}
+
+ENGINE_DESCRIBE(Engine::BoneFollower, Component) {
+    ENGINE_FIELDS(Skeleton, Bone, FollowRotation, FollowScale);
+}
+
+}
