@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 # Each becomes the target PkgConfig::<name>.
 foreach(package IN ITEMS
     benchmark cpp-httplib egl fmt freetype2 glesv2 gmock harfbuzz icu-i18n icu-uc libcrypto libcurl librsvg-2.0 libzip
-    sdl2 SDL2_mixer sqlite3 zlib)
+    libzstd sdl2 SDL2_mixer sqlite3 zlib)
   pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
 endforeach()
 

@@ -1,0 +1,83 @@
+#include "engine/content/PackedArt.h"
+
+#include "engine/content/ContentError.h"
+
+#include <bit>
+#include <cstring>
+
+#include <zstd.h>
+
+namespace Engine {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "headers are stored as they lie in memory");
+
+constexpr int CompressionLevel = 9;
+
+struct ImageHeader {
+    std::int32_t Width;
+    std::int32_t Height;
+    std::int32_t Repeats;
+};
+
+struct SpriteHeader {
+    glm::ivec4 Area;
+    glm::vec2 Size;
+    glm::vec2 Pivot;
+    glm::vec4 Border;
+};
+
+template <class Header>
+std::string BytesOf(const Header& header) {
+    return {reinterpret_cast<const char*>(&header), sizeof header};
+}
+
+template <class Header>
+Header TakeHeader(std::string_view& bytes) {
+    if (bytes.size() <= sizeof(Header))
+        throw ContentError("the picture is cut short");
+    Header header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    bytes.remove_prefix(sizeof header);
+    return header;
+}
+
+bool FitsOnPage(int start, int length) {
+    return start >= 0 && length > 0 && length <= PackedImage::MaxSide - start;
+}
+
+} // namespace
+
+std::string PackedImage::Encode() const {
+    std::string packed(ZSTD_compressBound(Pixels.size()), '\0');
+    const auto size = ZSTD_compress(packed.data(), packed.size(), Pixels.data(), Pixels.size(), CompressionLevel);
+    if (ZSTD_isError(size))
+        throw ContentError("the picture cannot be compressed: {}", ZSTD_getErrorName(size));
+    return BytesOf(ImageHeader{Width, Height, Repeats}).append(packed, 0, size);
+}
+
+PackedImage PackedImage::Decode(std::string_view bytes) {
+    const auto header = TakeHeader<ImageHeader>(bytes);
+    if (!FitsOnPage(0, header.Width) || !FitsOnPage(0, header.Height))
+        throw ContentError("the picture claims a size of {} x {}", header.Width, header.Height);
+
+    PackedImage image{header.Width, header.Height, header.Repeats != 0};
+    image.Pixels.resize(std::size_t{4} * image.Width * image.Height);
+    if (ZSTD_decompress(image.Pixels.data(), image.Pixels.size(), bytes.data(), bytes.size()) != image.Pixels.size())
+        throw ContentError("the picture's pixels are damaged");
+    return image;
+}
+
+std::string PackedSprite::Encode() const {
+    return BytesOf(SpriteHeader{{X, Y, Width, Height}, Size, Pivot, Border}) + Texture;
+}
+
+PackedSprite PackedSprite::Decode(std::string_view bytes) {
+    const auto [area, size, pivot, border] = TakeHeader<SpriteHeader>(bytes);
+    if (!FitsOnPage(area.x, area.z) || !FitsOnPage(area.y, area.w) || !(size.x > 0 && size.y > 0))
+        throw ContentError("the picture lies outside its page");
+    return {std::string(bytes), area.x, area.y, area.z, area.w, size, pivot, border};
+}
+
+} // namespace Engine

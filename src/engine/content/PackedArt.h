@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+// An atlas page as bundles store it: the bytes of a "Texture" asset.
+struct PackedImage {
+    static constexpr int MaxSide = 4096;
+
+    int Width = 0;
+    int Height = 0;
+    bool Repeats = false;
+    // RGBA with premultiplied alpha, top row first.
+    std::vector<std::uint8_t> Pixels;
+
+    std::string Encode() const;
+    // Throws ContentError when the bytes are cut short or damaged.
+    static PackedImage Decode(std::string_view bytes);
+};
+
+// Where a picture lies on its page: the bytes of a "Sprite" asset.
+struct PackedSprite {
+    // The page's address.
+    std::string Texture;
+    // In pixels from the page's top left.
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    // In canvas units, whatever scale the picture was rasterised at.
+    glm::vec2 Size{};
+    // From 0 to 1, y up.
+    glm::vec2 Pivot{0.5f};
+    // Left, bottom, right and top, in canvas units.
+    glm::vec4 Border{};
+
+    std::string Encode() const;
+    // Throws ContentError when the bytes are cut short or damaged.
+    static PackedSprite Decode(std::string_view bytes);
+};
+
+} // namespace Engine

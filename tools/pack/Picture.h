@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/content/PackedArt.h"
+#include "pack/Sources.h"
+
+namespace Pack {
+
+// One SVG and what its root element declares. Failures throw.
+struct Picture {
+    explicit Picture(const SourceFile& file);
+
+    Engine::PackedImage Rasterise() const;
+
+    SourceFile File;
+    std::string Svg;
+    std::string Hash;
+    // Its place on a page is filled in by the atlas.
+    Engine::PackedSprite Sprite;
+    bool Repeats = false;
+    bool HasOwnPage = false;
+};
+
+} // namespace Pack
