@@ -1,5 +1,6 @@
 #include "pack/Check.h"
 
+#include "engine/async/Runtime.h"
 #include "engine/content/AssetLoader.h"
 #include "engine/content/ContentMarks.h"
 #include "engine/core/Log.h"
@@ -182,6 +183,8 @@ private:
 
 void Check(Stage& stage, std::size_t shippedCount, std::span<const AddressRule> rules, const KeyIndex& index,
            Problems& problems) {
+    // Templates are tried out on real nodes.
+    const Runtime runtime;
     Checker(stage, shippedCount, rules, index, problems).Run();
 }
 

@@ -62,7 +62,7 @@ private:
 }
 
 // The renderer writes blue first. Millions of pixels pass here in a sanitized build too.
-[[gnu::no_sanitize("address", "undefined")]] void SwapRedAndBlue(std::uint8_t* pixel, const std::uint8_t* end) {
+[[clang::no_sanitize("address", "undefined")]] void SwapRedAndBlue(std::uint8_t* pixel, const std::uint8_t* end) {
     for (; pixel != end; pixel += 4) {
         const std::uint8_t blue = pixel[0];
         pixel[0] = pixel[2];

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <atomic>
 #include <string>
 
 namespace Engine {
@@ -28,9 +29,17 @@ struct AssetRef {
     ENGINE_RECORD(AssetRef);
 
     std::string Key;
+    // Tells two references to one asset apart, for those who keep something for each. A copy is the same reference.
+    std::uint64_t Identity = NextIdentity();
 
     bool IsValid() const { return !Key.empty(); }
-    friend bool operator==(const AssetRef&, const AssetRef&) = default;
+    friend bool operator==(const AssetRef& left, const AssetRef& right) { return left.Key == right.Key; }
+
+private:
+    static std::uint64_t NextIdentity() {
+        static std::atomic<std::uint64_t> last = 0;
+        return ++last;
+    }
 };
 
 }
