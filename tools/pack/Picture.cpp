@@ -3,9 +3,9 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentFiles.h"
 
-#include <sstream>
-
 #include <librsvg/rsvg.h>
+
+#include <sstream>
 
 namespace Pack {
 

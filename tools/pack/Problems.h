@@ -1,11 +1,11 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include <fmt/format.h>
 
 namespace Pack {
 

@@ -1,9 +1,9 @@
 #include "engine/content/BundleStore.h"
 
+#include "engine/async/Runtime.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Download.h"
-#include "engine/async/Runtime.h"
 #include "engine/platform/Platform.h"
 
 namespace Engine {
@@ -37,9 +37,11 @@ std::shared_ptr<Download> BundleStore::Fetch(const ResourceLocation& bundle) {
     std::weak_ptr<Download>& shared = _downloads[Cache().FileOf(*bundle.Bundle)];
     std::shared_ptr<Download> download = shared.lock();
     if (!download || download->IsDone()) {
-        shared = download = std::make_shared<Download>(
-            TransformedId(bundle), bundle.Bundle->Size,
-            [cache = Cache(), options = *bundle.Bundle](const std::string& body) mutable { cache.Store(options, body); });
+        shared = download =
+            std::make_shared<Download>(TransformedId(bundle), bundle.Bundle->Size,
+                                       [cache = Cache(), options = *bundle.Bundle](const std::string& body) mutable {
+                                           cache.Store(options, body);
+                                       });
     }
     return download;
 }

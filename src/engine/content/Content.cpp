@@ -33,7 +33,8 @@ public:
             throw ContentError("there is no {} at \"{}\"", type.ShortName(), key);
 
         const ResourceLocation& location = *found.front();
-        std::weak_ptr<Asset>& shared = _content._loaded[location.Dependencies.front()->Bundle->Hash + location.InternalId];
+        std::weak_ptr<Asset>& shared =
+            _content._loaded[location.Dependencies.front()->Bundle->Hash + location.InternalId];
         std::shared_ptr<Asset> asset = shared.lock();
         if (!asset)
             shared = asset = Read(location);
@@ -53,7 +54,7 @@ private:
         try {
             const ResourceLocation& bundle = *location.Dependencies.front();
             const std::string bytes = _builtIn ? _content._bundles.ReadLocal(bundle, location.InternalId)
-                                            : _content._bundles.Read(bundle, location.InternalId);
+                                               : _content._bundles.Read(bundle, location.InternalId);
             auto asset = AssetLoader::Run(location.Kind, {location.PrimaryKey, bytes, *this});
             _reading.erase(&location);
             return asset;
@@ -114,8 +115,10 @@ LoadHandle Content::LoadSceneAsync(std::string_view key, SceneMode mode, bool ac
         FetchBundles(operation, &SceneAsset::StaticType());
         operation.IsHeld = !activate;
         operation.Finish = [this, mode](LoadOperation& load) {
-            const auto scene = std::static_pointer_cast<SceneAsset>(_library->Require(load.Key, SceneAsset::StaticType()));
-            const Task<Scene> switched = Service<World>().LoadScene(scene->Name(), mode, [scene] { scene->Instantiate(); });
+            const auto scene =
+                std::static_pointer_cast<SceneAsset>(_library->Require(load.Key, SceneAsset::StaticType()));
+            const Task<Scene> switched =
+                Service<World>().LoadScene(scene->Name(), mode, [scene] { scene->Instantiate(); });
             // Announced at once: the listeners come before the new scene's first frame.
             switched.WhenDone([switched, load = load.shared_from_this()] {
                 if (switched.Status() == TaskStatus::Succeeded)
@@ -203,7 +206,8 @@ std::vector<LocationPtr> Content::LocateIn(const CatalogList& catalogs, std::str
     for (const CatalogList* list : {&_mounted, &catalogs}) {
         for (const auto& catalog : *list) {
             for (const LocationPtr& location : catalog->Find(key)) {
-                const Type* actual = location->IsBundle() ? nullptr : AssetLoader::TypeOfKind(location->Kind, location->TypeName);
+                const Type* actual =
+                    location->IsBundle() ? nullptr : AssetLoader::TypeOfKind(location->Kind, location->TypeName);
                 if (!type || (actual && actual->DerivesFrom(*type)))
                     found.push_back(location);
             }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 namespace Engine {
 

@@ -2,12 +2,12 @@
 
 #include "engine/content/ContentError.h"
 
-#include <algorithm>
-#include <fstream>
-
 #include <fmt/ranges.h>
 #include <openssl/sha.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
 
 namespace Engine {
 

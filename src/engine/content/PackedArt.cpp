@@ -2,10 +2,10 @@
 
 #include "engine/content/ContentError.h"
 
+#include <zstd.h>
+
 #include <bit>
 #include <cstring>
-
-#include <zstd.h>
 
 namespace Engine {
 
