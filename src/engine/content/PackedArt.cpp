@@ -57,12 +57,18 @@ std::string PackedImage::Encode() const {
     return BytesOf(ImageHeader{Width, Height, Repeats}).append(packed, 0, size);
 }
 
-PackedImage PackedImage::Decode(std::string_view bytes) {
+PackedImage PackedImage::DecodeHeader(std::string_view bytes) {
     const auto header = TakeHeader<ImageHeader>(bytes);
     if (!FitsOnPage(0, header.Width) || !FitsOnPage(0, header.Height))
         throw ContentError("the picture claims a size of {} x {}", header.Width, header.Height);
+    if (ZSTD_findFrameCompressedSize(bytes.data(), bytes.size()) != bytes.size())
+        throw ContentError("the picture's pixels are damaged");
+    return {header.Width, header.Height, header.Repeats != 0};
+}
 
-    PackedImage image{header.Width, header.Height, header.Repeats != 0};
+PackedImage PackedImage::Decode(std::string_view bytes) {
+    PackedImage image = DecodeHeader(bytes);
+    bytes.remove_prefix(sizeof(ImageHeader));
     image.Pixels.resize(std::size_t{4} * image.Width * image.Height);
     if (ZSTD_decompress(image.Pixels.data(), image.Pixels.size(), bytes.data(), bytes.size()) != image.Pixels.size())
         throw ContentError("the picture's pixels are damaged");

@@ -22,6 +22,8 @@ struct PackedImage {
     std::string Encode() const;
     // Throws ContentError when the bytes are cut short or damaged.
     static PackedImage Decode(std::string_view bytes);
+    // The same, leaving the pixels out.
+    static PackedImage DecodeHeader(std::string_view bytes);
 };
 
 // Where a picture lies on its page: the bytes of a "Sprite" asset.
