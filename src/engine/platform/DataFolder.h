@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,10 +38,10 @@ public:
     bool Exists(std::string_view name) const;
     // Nothing when there is no such file.
     std::optional<std::string> Read(std::string_view name) const;
-    // The names in a folder, sorted; none when it is missing.
+    // The names in a folder ("" for the top), sorted; none when it is missing.
     std::vector<std::string> List(std::string_view folder) const;
 
-    // All or nothing, even if the process is killed. Both create the folders on the way.
+    // Replace is all or nothing, even if the process is killed. Both create the folders on the way.
     void Replace(std::string_view name, std::string_view bytes);
     void Append(std::string_view name, std::string_view bytes);
     // A file, or a folder with all that it holds. A missing one is no error.
@@ -57,6 +58,7 @@ public:
 private:
     std::string _path;
     int _lock = -1;
+    std::mutex _replacing;
     std::atomic<int64_t> _simulatedFreeBytes = -1;
 };
 

@@ -2,8 +2,6 @@
 
 #include <glm/glm.hpp>
 
-#include <string_view>
-
 namespace Engine {
 
 // Pixels at each edge of the screen that a notch or a system bar covers.
@@ -28,9 +26,8 @@ public:
     // then the screen: Size() pixels, RGBA, with depth and an 8-bit stencil.
     virtual void MakeContextCurrent() = 0;
     virtual void Present() = 0;
-
-    // -1 leaves the pace to the screen's refresh.
-    int TargetFrameRate = -1;
+    // A screen that nobody sees is drawn only on request.
+    virtual bool IsVisible() const = 0;
 };
 
 } // namespace Engine

@@ -71,8 +71,8 @@ public:
     Http();
     ~Http();
 
-    std::shared_ptr<HttpTransfer> Start(HttpRequest request);
     // Cancelling ends the transfer with HttpResult::Cancelled.
+    std::shared_ptr<HttpTransfer> Start(HttpRequest request, const CancellationToken& cancellation = {});
     Task<HttpResponse> Send(HttpRequest request, CancellationToken cancellation = {});
 
     // While offline every transfer fails, those under way too.
@@ -86,9 +86,9 @@ public:
 
 private:
     class Transfer;
-    struct Session;
+    struct Multi;
 
-    std::shared_ptr<Session> _session;
+    std::unique_ptr<Multi> _multi;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Runtime.h"
 #include "engine/core/Signal.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
@@ -59,7 +60,6 @@ public:
     virtual void PollEvents(Input& input) = 0;
     // Waits until the next frame is due, and answers the seconds since the previous one.
     virtual float WaitForFrame() = 0;
-    virtual void PollTransfers() { _http.Poll(); }
     void CommitSavedData();
 
 protected:
@@ -69,6 +69,8 @@ protected:
     virtual Reachability SystemReachability() = 0;
     // The platform's own values, saved along with the game's.
     Preferences& SystemPreferences();
+    // The id that the data folder already has, or else this one from now on.
+    std::string StoredDeviceId(std::string newId);
     void SetFocus(bool focused);
     void SetPaused(bool paused);
 

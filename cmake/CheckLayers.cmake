@@ -1,0 +1,38 @@
+# cmake -DROOT=<folder that holds the layers> -P CheckLayers.cmake
+# Fails when an include points up a layer, or a fenced library is used outside its folders.
+
+set(rules engine kit standins game system graphics)
+
+set(engine_in "^engine/")
+set(engine_never "#include \"(kit|standins|game|launch)/")
+set(kit_in "^kit/")
+set(kit_never "#include \"(standins|game|launch)/")
+set(standins_in "^standins/")
+set(standins_never "#include \"(game|launch)/")
+set(game_in "^game/")
+set(game_never "#include \"(standins|launch)/")
+foreach(layer IN ITEMS engine kit standins game)
+  set(${layer}_why "points up the layers")
+endforeach()
+
+set(system_except "^(engine/platform|engine/content|standins)/")
+set(system_never "#include <(SDL|curl/|sqlite3|httplib|filesystem|fstream)|std::(filesystem|[io]?fstream|fopen)")
+set(system_why "belongs in engine/platform, engine/content or standins")
+set(graphics_except "^engine/(platform|render)/")
+set(graphics_never "#include <(GL|EGL)")
+set(graphics_why "belongs in engine/render or engine/platform")
+
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
+foreach(source IN LISTS sources)
+  foreach(rule IN LISTS rules)
+    if((DEFINED ${rule}_in AND NOT source MATCHES "${${rule}_in}")
+       OR (DEFINED ${rule}_except AND source MATCHES "${${rule}_except}"))
+      continue()
+    endif()
+    file(STRINGS ${ROOT}/${source} breach REGEX "${${rule}_never}|#include \"\\.\\./" LIMIT_COUNT 1)
+    if(breach)
+      string(STRIP "${breach}" breach)
+      message(SEND_ERROR "${source}: '${breach}' ${${rule}_why}.")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,84 @@
+#include "engine/app/Application.h"
+
+#include "engine/async/Generators.h"
+#include "engine/content/Content.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Speaker.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+// After a longer stall the game slows down rather than leaps.
+constexpr float LongestFrameSeconds = 0.1f;
+
+void Draw(Display& display) {
+    display.MakeContextCurrent();
+    Service<Renderer>().Draw();
+    display.Present();
+}
+
+} // namespace
+
+Application::Application(Platform& platform) : _platform(platform) {
+    Provide(std::shared_ptr<Platform>(&platform, [](Platform*) {}));
+    Provide(std::make_shared<Generators>(platform.GetDevice().NewSeed()));
+    Runtime::On(Phase::Io).Connect([&platform] { platform.GetHttp().Poll(); }).Detach();
+    Runtime::On(Phase::Commit).Connect([&platform] { platform.CommitSavedData(); }).Detach();
+    if (Display& display = platform.GetDisplay(); display.IsVisible())
+        Runtime::On(Phase::Draw).Connect([&display] { Draw(display); }).Detach();
+
+    // Services go in the reverse of this order, so these outlast the nodes that use them.
+    Service<Input>();
+    Service<Renderer>();
+    Content::Get();
+    World& world = Service<World>();
+
+    _onFocus = platform.FocusChanged.Connect([&world](bool focused) { world.NotifyFocus(focused); });
+    _onPause = platform.PauseChanged.Connect([&world, &platform](bool paused) {
+        platform.GetSpeaker().SetPaused(paused);
+        world.NotifyPause(paused);
+    });
+}
+
+Application::~Application() {
+    _runtime.reset();
+    _platform.PlainPreferences().Save();
+}
+
+void Application::OpenFirstScene(std::string_view address) {
+    const LoadHandle load = Content::Get().LoadSceneAsync(address);
+    load.Wait();
+    while (!load.IsDone() && !HasQuit())
+        RunFrame();
+    if (load.Status() == LoadStatus::Failed)
+        throw PlatformError(fmt::format("The game cannot start without its first scene, {}.", address));
+}
+
+void Application::RunFrame() {
+    const float seconds = _platform.WaitForFrame();
+
+    // What happens during a pause, such as a finger lifting, is kept for the first frame after it.
+    Input& input = Service<Input>();
+    if (!_platform.IsPaused())
+        input.BeginFrame();
+    _platform.PollEvents(input);
+    _platform.GetNotifications().DeliverDue(_platform.HasFocus() && !_platform.IsPaused());
+
+    if (_platform.IsPaused()) {
+        _platform.GetHttp().WaitUntilIdle(0);
+        _platform.CommitSavedData();
+    } else {
+        _runtime->RunFrame(std::min(seconds, LongestFrameSeconds));
+    }
+}
+
+Bitmap Application::Capture() {
+    _platform.GetDisplay().MakeContextCurrent();
+    return Service<Renderer>().Capture();
+}
+
+} // namespace Engine

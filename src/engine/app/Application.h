@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/async/Runtime.h"
+#include "engine/platform/Platform.h"
+
+#include <optional>
+#include <string_view>
+
+namespace Engine {
+
+struct Bitmap;
+
+// The whole engine running on a platform, which must outlive it. The game, its tools and its tests all run through
+// this. Destroying it quits in the ordinary way, and saves.
+class Application {
+public:
+    explicit Application(Platform& platform);
+    ~Application();
+
+    // Runs frames until the scene is there. Throws, naming it, when it cannot be loaded.
+    void OpenFirstScene(std::string_view address);
+
+    // Waits for the next frame and runs it. While the application is paused only events and saving go on.
+    void RunFrame();
+    bool HasQuit() const { return _platform.IsQuitRequested(); }
+
+    // Draws the world as it stands, off screen.
+    Bitmap Capture();
+
+private:
+    Platform& _platform;
+    std::optional<Runtime> _runtime{std::in_place};
+    Connection _onFocus;
+    Connection _onPause;
+};
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/platform/Display.h"
+
+#include <memory>
+
+namespace Engine {
+
+// A screen in memory. A run that never draws never loads a graphics driver.
+class OffscreenDisplay final : public Display {
+public:
+    explicit OffscreenDisplay(glm::ivec2 size);
+    ~OffscreenDisplay() override;
+
+    glm::ivec2 Size() const override { return _size; }
+    ScreenInsets SafeInsets() const override { return _insets; }
+    void MakeContextCurrent() override;
+    void Present() override {}
+    bool IsVisible() const override { return false; }
+
+    void Resize(glm::ivec2 size) { _size = size; }
+    void SetSafeInsets(ScreenInsets insets) { _insets = insets; }
+
+private:
+    class Context;
+
+    glm::ivec2 _size;
+    ScreenInsets _insets;
+    std::unique_ptr<Context> _context;
+};
+
+} // namespace Engine
