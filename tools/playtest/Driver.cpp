@@ -26,9 +26,8 @@ int64_t FramesIn(double seconds) {
 
 } // namespace
 
-Driver::Driver(Engine::HeadlessPlatform& platform, Engine::Application& application)
-    : _platform(platform), _application(application),
-      _errorListener([this](const Engine::LogMessage& message) { _errors += message.IsFailure(); }) {}
+Driver::Driver(Engine::HeadlessPlatform& platform, Engine::Application& application, ErrorCounter& errors)
+    : _platform(platform), _application(application), _errors(errors) {}
 
 void Driver::RunFrames(int64_t count) {
     for (; count > 0; --count) {
@@ -90,7 +89,7 @@ glm::vec2 Driver::FlipY(glm::vec2 position) {
 }
 
 Counters Driver::TakeCounters() {
-    _counters.Errors = _errors.exchange(0);
+    _counters.Errors = _errors.Count.exchange(0);
     return std::exchange(_counters, {});
 }
 

@@ -11,6 +11,11 @@
 
 namespace Playtest {
 
+struct ErrorCounter {
+    std::atomic<int> Count = 0;
+    Engine::LogListener Listener{[this](const Engine::LogMessage& message) { Count += message.IsFailure(); }};
+};
+
 // What has been counted since it was last taken.
 struct Counters {
     std::vector<float> FrameCpuMs;
@@ -21,7 +26,7 @@ struct Counters {
 // The hands of a player on a running game. Positions are the engine's: pixels from the bottom left.
 class Driver {
 public:
-    Driver(Engine::HeadlessPlatform& platform, Engine::Application& application);
+    Driver(Engine::HeadlessPlatform& platform, Engine::Application& application, ErrorCounter& errors);
 
     Engine::HeadlessPlatform& GetPlatform() { return _platform; }
     Engine::Application& GetApplication() { return _application; }
@@ -48,10 +53,9 @@ public:
 private:
     Engine::HeadlessPlatform& _platform;
     Engine::Application& _application;
+    ErrorCounter& _errors;
     glm::vec2 _pointer{};
     Counters _counters;
-    std::atomic<int> _errors = 0;
-    Engine::LogListener _errorListener;
 };
 
 } // namespace Playtest

@@ -16,7 +16,6 @@ namespace {
 constexpr float LongestFrameSeconds = 0.1f;
 
 void Draw(Display& display) {
-    display.MakeContextCurrent();
     Service<Renderer>().Draw();
     display.Present();
 }
@@ -77,7 +76,6 @@ void Application::RunFrame() {
 }
 
 Bitmap Application::Capture() {
-    _platform.GetDisplay().MakeContextCurrent();
     return Service<Renderer>().Capture();
 }
 

@@ -1,0 +1,45 @@
+#include "launch/Options.h"
+
+#include "engine/platform/Device.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+namespace Launch {
+
+std::optional<int> ParseOptions(CLI::App& program, Options& options, int argc, char** argv) {
+    constexpr int UsageError = 2;
+    const auto readServer = [&](const std::string& url) {
+        if (!Engine::IsAbsoluteUri(url) || !(url.starts_with("http:") || url.starts_with("https:")))
+            throw CLI::ValidationError("--server takes an http or https address");
+        options.ServerUrl = url;
+    };
+    const auto readLanguage = [&](const std::string& name) {
+        options.Language = Engine::ParseLanguage(name);
+        if (options.Language == Engine::Language::Unknown)
+            throw CLI::ValidationError(fmt::format("There is no language called {}", name));
+    };
+
+    program.add_option("--data-dir", options.DataFolderPath, "Where the saved game is kept")->type_name("DIR");
+    CLI::Option* server =
+        program.add_option_function<std::string>("--server", readServer, "A back end in place of the embedded one");
+    server->type_name("URL");
+    program.add_flag("--offline", options.Offline, "Play with no back end")->excludes(server);
+    program.add_option_function<std::string>("--language", readLanguage, "In place of the system's: English, Korean");
+    program.add_option("--scene", options.Scene, "The first scene")->type_name("ADDRESS")->capture_default_str();
+    program.add_option("--mount", options.Mount, "Packed content to lay over the game's own")->type_name("DIR");
+
+    try {
+        program.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::Success& help) {
+        return program.exit(help);
+    } catch (const CLI::ExtrasError&) {
+        fmt::print(stderr, "There is no option {}; --help lists them.\n", program.remaining().front());
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "{}; --help lists the options.\n", error.what());
+    }
+    return UsageError;
+}
+
+} // namespace Launch

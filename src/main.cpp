@@ -1,0 +1,35 @@
+#include "engine/app/Application.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
+#include "launch/Launch.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <csignal>
+
+int main(int argc, char** argv) try {
+    Launch::Options options;
+    bool developer = false;
+    CLI::App program("Brimlet: squeeze the monsters, mix the potion, hold the castle.");
+    program.add_flag("--dev", developer, "Turn the developer's keys on, F1 to F7");
+    if (const std::optional<int> exitCode = Launch::ParseOptions(program, options, argc, argv))
+        return *exitCode;
+    if (options.DataFolderPath.empty())
+        options.DataFolderPath = Engine::DataFolder::DefaultPath("brimlet");
+
+    // A peer that hangs up is an error to handle, not a reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    Engine::DesktopPlatform platform({.Title = "Brimlet",
+                                      .DataFolderPath = options.DataFolderPath,
+                                      .SystemLanguage = options.Language,
+                                      .FunctionKeys = developer});
+    Engine::Application application(platform);
+    Launch::Start(application, options);
+    while (!application.HasQuit())
+        application.RunFrame();
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
