@@ -25,7 +25,7 @@ int main(int argc, char** argv) try {
                                       .SystemLanguage = options.Language,
                                       .FunctionKeys = developer});
     Engine::Application application(platform);
-    Launch::Start(application, options);
+    Launch::Start(options);
     while (!application.HasQuit())
         application.RunFrame();
     return 0;

@@ -1,15 +1,15 @@
 #include "launch/Launch.h"
 
-#include "engine/app/Application.h"
 #include "engine/content/Content.h"
+#include "engine/content/Package.h"
 
 namespace Launch {
 
-void Start(Engine::Application& application, const Options& options) {
-    if (!options.Mount.empty())
-        Engine::Content::Get().Mount(options.Mount);
+void Start(const Options& options) {
+    if (options.TestContent)
+        Engine::Content::Get().Mount(Engine::TestPackageFolder());
     InstallStandIns(options);
-    application.OpenFirstScene(options.Scene);
+    Engine::Content::Get().OpenScene(options.Scene);
 }
 
 } // namespace Launch

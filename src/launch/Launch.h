@@ -2,16 +2,12 @@
 
 #include "launch/Options.h"
 
-namespace Engine {
-class Application;
-}
-
 namespace Launch {
 
 // Gives the game its stand-ins for outside services. They last until the application has quit.
 void InstallStandIns(const Options& options);
 
 // Takes a fresh application to the first scene, stand-ins included.
-void Start(Engine::Application& application, const Options& options);
+void Start(const Options& options);
 
 } // namespace Launch

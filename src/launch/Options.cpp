@@ -27,7 +27,7 @@ std::optional<int> ParseOptions(CLI::App& program, Options& options, int argc, c
     program.add_flag("--offline", options.Offline, "Play with no back end")->excludes(server);
     program.add_option_function<std::string>("--language", readLanguage, "In place of the system's: English, Korean");
     program.add_option("--scene", options.Scene, "The first scene")->type_name("ADDRESS")->capture_default_str();
-    program.add_option("--mount", options.Mount, "Packed content to lay over the game's own")->type_name("DIR");
+    program.add_flag("--test-content", options.TestContent, "Lay what tests/content/ holds over the game's content");
 
     try {
         program.parse(argc, argv);

@@ -19,8 +19,7 @@ struct Options {
     bool Offline = false;
     std::optional<Engine::Language> Language;
     std::string Scene = "scenes/LogoScene";
-    // A further package, laid over the shipped one.
-    std::string Mount;
+    bool TestContent = false;
 };
 
 // Adds those options to the program's own and reads them all. Gives an exit code when the program should go no

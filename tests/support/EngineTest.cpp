@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include "engine/content/Content.h"
+#include "engine/content/Package.h"
+
 #include <cmath>
 
 namespace Testing {
@@ -14,6 +17,8 @@ HeadlessEngine::HeadlessEngine(HeadlessOptions options) : _options(std::move(opt
 
 void HeadlessEngine::Start() {
     _application.emplace(_platform.emplace(_options));
+    if (std::filesystem::exists(TestPackageFolder() / BuiltInCatalogName))
+        Content::Get().Mount(TestPackageFolder());
 }
 
 void HeadlessEngine::Restart(TimeSpan closedFor) {

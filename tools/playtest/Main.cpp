@@ -85,7 +85,7 @@ int main(int argc, char** argv) try {
     HeadlessPlatform platform(headless);
     Application application(platform);
     Playtest::Driver driver(platform, application, errors);
-    Launch::Start(application, options);
+    Launch::Start(options);
     return Play(driver, script.is_open() ? script : std::cin, answers, script.is_open()) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

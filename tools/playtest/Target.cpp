@@ -13,26 +13,21 @@ namespace {
 
 using namespace Engine;
 
-// What follows the last "::" or ".".
-std::string_view Unqualified(std::string_view name) {
-    return name.substr(name.find_last_of(":.") + 1);
-}
-
 bool IsOfClass(const Component& component, std::string_view name) {
     for (const Type* type = &component.GetType(); type; type = type->As<Shape::Record>()->Base)
-        if (Unqualified(type->Name) == name)
+        if (type->ShortName() == name)
             return true;
     return false;
 }
 
 bool HandlesClickWith(const Component& component, std::string_view handler) {
     bool found = false;
-    for (const Field& field : component.GetType().As<Shape::Record>()->Fields) {
+    for (const Field& field : component.GetType().Fields()) {
         if (!field.Name.ends_with("Click") || &field.ValueType() != &TypeOf<Binding>())
             continue;
-        field.Visit(dynamic_cast<const void*>(&component), [&](const void* binding) {
+        field.Visit(component.GetType().InstanceOf(component), [&](const void* binding) {
             for (const Binding::Call& call : static_cast<const Binding*>(binding)->Calls)
-                found |= Unqualified(call.Method) == handler;
+                found |= call.Method.substr(call.Method.rfind('.') + 1) == handler;
         });
     }
     return found;

@@ -48,15 +48,6 @@ Application::~Application() {
     _platform.PlainPreferences().Save();
 }
 
-void Application::OpenFirstScene(std::string_view address) {
-    const LoadHandle load = Content::Get().LoadSceneAsync(address);
-    load.Wait();
-    while (!load.IsDone() && !HasQuit())
-        RunFrame();
-    if (load.Status() == LoadStatus::Failed)
-        throw PlatformError(fmt::format("The game cannot start without its first scene, {}.", address));
-}
-
 void Application::RunFrame() {
     const float seconds = _platform.WaitForFrame();
 

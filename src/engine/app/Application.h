@@ -4,7 +4,6 @@
 #include "engine/platform/Platform.h"
 
 #include <optional>
-#include <string_view>
 
 namespace Engine {
 
@@ -16,9 +15,6 @@ class Application {
 public:
     explicit Application(Platform& platform);
     ~Application();
-
-    // Runs frames until the scene is there. Throws, naming it, when it cannot be loaded.
-    void OpenFirstScene(std::string_view address);
 
     // Waits for the next frame and runs it. While the application is paused only events and saving go on.
     void RunFrame();

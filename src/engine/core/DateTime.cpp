@@ -67,29 +67,7 @@ struct Scanner {
     }
 };
 
-template <class T>
-const Type& TicksType(std::string_view name) {
-    const Shape::Integer shape{[](const void* value) { return Detail::ValueAt<T>(value).Ticks(); },
-                               [](void* value, int64_t ticks) {
-                                   const bool fits = ticks >= T::Min().Ticks() && ticks <= T::Max().Ticks();
-                                   if (fits)
-                                       Detail::ValueAt<T>(value) = T(ticks);
-                                   return fits;
-                               }};
-    return Detail::NewType(name, shape, Detail::CreateValue<T>);
-}
-
 } // namespace
-
-const Type& TypeFor<TimeSpan>::Get() {
-    static const Type& type = TicksType<TimeSpan>("TimeSpan");
-    return type;
-}
-
-const Type& TypeFor<DateTime>::Get() {
-    static const Type& type = TicksType<DateTime>("DateTime");
-    return type;
-}
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     const double rounded = std::round(milliseconds);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/TypeOf.h"
-
 #include <boost/describe/enum.hpp>
 
 #include <compare>
@@ -115,10 +113,6 @@ public:
 private:
     int64_t _ticks = 0;
 };
-
-// As described fields, both are stored as their ticks.
-ENGINE_EXTERNAL_TYPE(TimeSpan);
-ENGINE_EXTERNAL_TYPE(DateTime);
 
 // An ISO 8601 time as it was written: the clock reading, and its offset from UTC if the text gave one.
 struct Timestamp {
