@@ -11,8 +11,8 @@
 
 namespace Testing {
 
-// The whole engine, headless, on a fresh data folder and with no scene. It has the packed content, that of tests/content/
-// too. Frames are 1/60 s of virtual time.
+// The whole engine, headless, on a fresh data folder and with no scene. It has the packed content, that of
+// tests/content/ too. Frames are 1/60 s of virtual time.
 class HeadlessEngine {
 public:
     explicit HeadlessEngine(Engine::HeadlessOptions options = {});

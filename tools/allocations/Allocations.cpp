@@ -38,7 +38,8 @@ void* operator new(size_t size) {
 
 void* operator new(size_t size, std::align_val_t alignment) {
     Count();
-    if (void* memory = nullptr; posix_memalign(&memory, std::max(static_cast<size_t>(alignment), sizeof memory), size) == 0)
+    if (void* memory = nullptr;
+        posix_memalign(&memory, std::max(static_cast<size_t>(alignment), sizeof memory), size) == 0)
         return memory;
     throw std::bad_alloc();
 }

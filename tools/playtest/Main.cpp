@@ -24,7 +24,9 @@ void AddHeadlessOptions(CLI::App& program, HeadlessOptions& options) {
             throw CLI::ValidationError("--now takes a time such as 2027-01-04T12:00:00+09:00");
         options.Now = *now;
     };
-    const auto readSize = [&options](const std::pair<int, int>& size) { options.ScreenSize = {size.first, size.second}; };
+    const auto readSize = [&options](const std::pair<int, int>& size) {
+        options.ScreenSize = {size.first, size.second};
+    };
 
     program.add_option("--seed", options.Seed, "Of everything random")->capture_default_str();
     program.add_option_function<std::string>("--now", readNow, "The wall clock and its offset at the start");

@@ -36,7 +36,8 @@ Json Expect(Driver& driver, Arguments& arguments) {
     if (!answer.contains(place))
         throw std::runtime_error(fmt::format("{} has no {}: {}", command, pointer, answer.dump()));
     if (!Same(answer[place], wanted))
-        throw std::runtime_error(fmt::format("{} {} is {}, not {}", command, pointer, answer[place].dump(), wanted.dump()));
+        throw std::runtime_error(
+            fmt::format("{} {} is {}, not {}", command, pointer, answer[place].dump(), wanted.dump()));
     return {};
 }
 

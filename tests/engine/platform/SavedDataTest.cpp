@@ -44,9 +44,10 @@ protected:
 };
 
 TEST_F(SavedData, EveryTypeSurvivesARestartInEveryStore) {
-    const Preferences::Values values{{"bool", true},   {"int", INT32_MIN},   {"long", INT64_MAX}, {"float", 0.1f},
+    const Preferences::Values values{{"bool", true}, {"int", INT32_MIN},    {"long", INT64_MAX}, {"float", 0.1f},
                                      {"empty", ""s}, {"text", "a\0\xff'"s}, {"digits", "007"s}};
-    for (const auto store : {&Platform::PlainPreferences, &Platform::CheckedPreferences, &Platform::SecretPreferences}) {
+    for (const auto store :
+         {&Platform::PlainPreferences, &Platform::CheckedPreferences, &Platform::SecretPreferences}) {
         Preferences& before = (Reopen().*store)();
         EXPECT_THAT(before.All(), IsEmpty());
         for (const auto& [key, value] : values)
@@ -89,7 +90,9 @@ TEST_F(SavedData, EditedValuesAreSetAsideAndTheRestIsKept) {
 
     platform.reset();
     std::string kept;
-    Database(PathOf("save.db")).Run("SELECT value FROM set_aside WHERE key = 'coins'", {}, [&](auto row) { kept = row[0]; });
+    Database(PathOf("save.db")).Run("SELECT value FROM set_aside WHERE key = 'coins'", {}, [&](auto row) {
+        kept = row[0];
+    });
     EXPECT_EQ(kept, "9999");
 }
 

@@ -24,7 +24,8 @@ Language LanguageOfLocale() {
         if (!value || !*value)
             continue;
         const std::string_view locale = value;
-        return locale == "C" || locale.starts_with("C.") || locale == "POSIX" ? Language::English : ParseLanguage(locale);
+        return locale == "C" || locale.starts_with("C.") || locale == "POSIX" ? Language::English
+                                                                              : ParseLanguage(locale);
     }
     return Language::English;
 }
@@ -106,7 +107,8 @@ bool HasNetworkLink() {
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> guard(first, freeifaddrs);
     for (const ifaddrs* link = first; link; link = link->ifa_next) {
         const int family = link->ifa_addr ? link->ifa_addr->sa_family : AF_UNSPEC;
-        if ((family == AF_INET || family == AF_INET6) && (link->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING)
+        if ((family == AF_INET || family == AF_INET6) &&
+            (link->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING)
             return true;
     }
     return false;

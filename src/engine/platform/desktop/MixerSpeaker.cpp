@@ -84,7 +84,8 @@ private:
         if (const auto found = _decoded.find(sound); found != _decoded.end())
             return found->second.get();
         // A sound may outlive its asset by a moment: a button's click, say, as its window closes.
-        std::erase_if(_decoded, [](const auto& entry) { return entry.first.expired() && !IsPlaying(entry.second.get()); });
+        std::erase_if(_decoded,
+                      [](const auto& entry) { return entry.first.expired() && !IsPlaying(entry.second.get()); });
         return _decoded.emplace(sound, Mix_LoadWAV_RW(Stream(*sound), SDL_TRUE)).first->second.get();
     }
 
@@ -106,7 +107,8 @@ bool OpenDevice() {
     constexpr int SampleRate = 44'100;
     constexpr int BufferSamples = 512;
     const QuietErrors quiet;
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
 }
 
 } // namespace
