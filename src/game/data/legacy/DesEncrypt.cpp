@@ -1,9 +1,10 @@
 #include "game/data/legacy/DesEncrypt.h"
 
+#include "engine/core/Bytes.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <stdexcept>
 
@@ -39,34 +40,20 @@ std::string RunCipher(std::string_view input, const std::string& key, const std:
     return output;
 }
 
-std::string ToBase64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(Buffer(text), Bytes(bytes), static_cast<int>(bytes.size())));
-    return text;
-}
-
-std::string FromBase64(std::string text) {
-    std::erase_if(text, [](unsigned char character) { return std::isspace(character); });
-    std::string bytes(text.size(), '\0');
-    const int length = EVP_DecodeBlock(Buffer(bytes), Bytes(text), static_cast<int>(text.size()));
-    const auto padding = std::ranges::count(text, '=');
-    if (length < padding)
-        throw std::runtime_error("The text is not Base64");
-    bytes.resize(length - padding);
-    return bytes;
-}
-
 }
 
 std::string Encryptor::Encrypt(std::string_view header, std::string_view plain) const {
-    return std::string(header) + ToBase64(RunCipher(plain, _publicKey, _secretkey, true));
+    return std::string(header) + Engine::ToBase64(RunCipher(plain, _publicKey, _secretkey, true));
 }
 
 std::string Decryptor::Decrypt(std::string_view header, std::string_view encrypted) const {
     std::string body(encrypted.substr(header.size()));
     // Plus signs turn into spaces on their way through a URL.
     std::ranges::replace(body, ' ', '+');
-    return RunCipher(FromBase64(std::move(body)), _publicKey, _secretkey, false);
+    const auto bytes = Engine::FromBase64(body);
+    if (!bytes)
+        throw std::runtime_error("The text is not Base64");
+    return RunCipher(*bytes, _publicKey, _secretkey, false);
 }
 
 }

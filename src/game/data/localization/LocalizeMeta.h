@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+// Puts the text of a key into the label on its node: "LocalizeMeta": {"LocalizeKey": "error_popup_title"}.
+class LocalizeMeta final : public Engine::Component {
+public:
+    ENGINE_OBJECT(LocalizeMeta);
+
+    void OnChangeLanguage() { ApplyLocalize(); }
+
+    std::string LocalizeKey;
+
+private:
+    void OnStart() override { ApplyLocalize(); }
+    void ApplyLocalize();
+};

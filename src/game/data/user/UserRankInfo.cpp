@@ -1,0 +1,97 @@
+#include "game/data/user/UserRankInfo.h"
+
+#include "game/data/TimeManager.h"
+#include "game/data/tables/TableDataManager.h"
+#include "game/data/user/ClientInfoManager.h"
+
+using Engine::DateTime;
+
+namespace {
+
+const std::string& CurrentNickName() {
+    return ClientInfoManager::Instance().UserInfo().NickName();
+}
+
+}
+
+UserRankInfo::UserRankInfo(std::string nickName)
+    : _myRank("UserRankInfo_myRank", GetDefaultMyInfo(std::move(nickName))) {}
+
+Network::RankListInfo UserRankInfo::GetDefaultMyInfo(std::string nickName) {
+    return {.name = std::move(nickName)};
+}
+
+void UserRankInfo::Apply(const Network::RankListResponse& rankListResponse) {
+    _myRank.Edit() = rankListResponse.my_rank;
+    if (MyRank().name.empty())
+        _myRank.Edit().name = CurrentNickName();
+    _rankingList.Edit() = rankListResponse.rank_list;
+    SetChallengeEndDate(rankListResponse.season_end_time);
+    SetChallengeRemainSec(rankListResponse.ramin_end_time_sec);
+    Save();
+}
+
+void UserRankInfo::ApplyOfflineMyRank(std::string nickName, int /*skinIndex*/, int score) {
+    if (score <= MyRank().score)
+        return;
+    _myRank.Edit().name = std::move(nickName);
+    _myRank.Edit().score = score;
+    Save();
+}
+
+void UserRankInfo::InitOfflineLocalInfo() {
+    // First, or moving the reset time on would skip a reset that is due.
+    DailyPlayInfoReset();
+    SetMidnightResetTime(TimeManager::Instance().GetNextUTCMidnightToLocalTime());
+
+    const auto resetDay = TableDataManager::Instance().ConstantDataTable->GetEnum(ConstantKey::Rank_Reset_Day_Of_Week,
+                                                                                  Engine::DayOfWeek::Tuesday);
+    const DateTime nextEnd = TimeManager::Instance().GetNextWeekLocal(resetDay);
+    if (ChallengeEndDate() == nextEnd)
+        return;
+    SetChallengeEndDate(nextEnd);
+    _myRank.Edit() = GetDefaultMyInfo(CurrentNickName());
+    _rankingList.Edit().clear();
+    Save();
+}
+
+void UserRankInfo::DailyPlayInfoReset() {
+    if (TimeManager::Instance().GetTrustedTime() <= MidnightResetTime())
+        return;
+    SetMidnightResetTime(TimeManager::Instance().GetNextUTCMidnightToLocalTime());
+    SetRankFreePlayCount(0);
+    SetRankAdsPlayCount(0);
+}
+
+void UserRankInfo::RankPlayEnter(bool isFree) {
+    ObsPrefs<int>& count = isFree ? _rankFreePlayCount : _rankAdsPlayCount;
+    if (count.Value() < std::numeric_limits<int>::max())
+        count.SetValue(count.Value() + 1);
+    SetLastRankEnterTime(TimeManager::Instance().GetCurrentLocalTime());
+}
+
+void UserRankInfo::Save() {
+    _myRank.Save();
+    _rankingList.Save();
+}
+
+void UserRankInfo::SetDefaultInfo() {
+    Clear();
+    SetRankFreePlayCount(0);
+    SetRankAdsPlayCount(0);
+    SetLastRankEnterTime(DateTime::Min());
+    SetMidnightResetTime(TimeManager::Instance().GetNextUTCMidnightToLocalTime());
+    SetChallengeEndDate(DateTime::Min());
+    SetChallengeRemainSec(0);
+}
+
+void UserRankInfo::Clear() {
+    _myRank.Delete(GetDefaultMyInfo(MyRank().name));
+    _rankingList.Delete();
+    _rankFreePlayCount.Delete();
+    _rankAdsPlayCount.Delete();
+    _lastRankEnterTime.Delete();
+    _challengeRemainSec.Delete();
+    _challengeEndDate.Delete();
+    _midnightResetTime.Delete();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/data/user/BaseUserLocalInfo.h"
+#include "game/data/user/StoredJson.h"
+#include "game/network/RankList.h"
+
+#include <vector>
+
+// The rank mode: the last board seen, the season's end and the day's plays. Times are local.
+class UserRankInfo final : public BaseUserLocalInfo {
+public:
+    explicit UserRankInfo(std::string nickName);
+
+    const Network::RankListInfo& MyRank() const { return _myRank.Value(); }
+    const std::vector<Network::RankListInfo>& RankingList() const { return _rankingList.Value(); }
+    Engine::DateTime ChallengeEndDate() const { return _challengeEndDate.Value(); }
+    void SetChallengeEndDate(Engine::DateTime value) { _challengeEndDate.SetValue(value); }
+    std::int64_t ChallengeRemainSec() const { return _challengeRemainSec.Value(); }
+    void SetChallengeRemainSec(std::int64_t value) { _challengeRemainSec.SetValue(value); }
+    int RankFreePlayCount() const { return _rankFreePlayCount.Value(); }
+    void SetRankFreePlayCount(int value) { _rankFreePlayCount.SetValue(value); }
+    int RankAdsPlayCount() const { return _rankAdsPlayCount.Value(); }
+    void SetRankAdsPlayCount(int value) { _rankAdsPlayCount.SetValue(value); }
+    Engine::DateTime LastRankEnterTime() const { return _lastRankEnterTime.Value(); }
+    void SetLastRankEnterTime(Engine::DateTime value) { _lastRankEnterTime.SetValue(value); }
+    Engine::DateTime MidnightResetTime() const { return _midnightResetTime.Value(); }
+    void SetMidnightResetTime(Engine::DateTime value) { _midnightResetTime.SetValue(value); }
+
+    void Apply(const Network::RankListResponse& rankListResponse);
+    // Keeps the score only when it beats the stored one.
+    void ApplyOfflineMyRank(std::string nickName, int skinIndex, int score);
+    // Stands in for the server: starts a season of its own unless the stored one ends on the coming reset day.
+    void InitOfflineLocalInfo();
+    // Gives the day's plays back once the reset time has passed.
+    void DailyPlayInfoReset();
+    void RankPlayEnter(bool isFree);
+
+    void SetDefaultInfo() override;
+    void SetConstantData() override {}
+    void Clear() override;
+
+private:
+    static Network::RankListInfo GetDefaultMyInfo(std::string nickName);
+    void Save();
+
+    StoredJson<Network::RankListInfo> _myRank;
+    StoredJson<std::vector<Network::RankListInfo>> _rankingList{"UserRankInfo_rankingList"};
+    ObsPrefs<Engine::DateTime> _challengeEndDate{"UserRankInfo_challengeEndDate"};
+    ObsPrefs<std::int64_t> _challengeRemainSec{"UserRankInfo_challengeRemainSec"};
+    ObsPrefs<int> _rankFreePlayCount{"UserRankInfo_rankFreePlayCount"};
+    ObsPrefs<int> _rankAdsPlayCount{"UserRankInfo_rankAdsPlayCount"};
+    ObsPrefs<Engine::DateTime> _lastRankEnterTime{"UserRankInfo_lastRankEnterTime"};
+    ObsPrefs<Engine::DateTime> _midnightResetTime{"UserRankInfo_midnightResetTime"};
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace Network {
+
+// One row of the ranking board.
+struct RankListInfo {
+    ENGINE_RECORD(RankListInfo);
+
+    std::string name;
+    int rank = 0;
+    int score = 0;
+    std::int64_t user_id = 0;
+};
+
+struct RankListResponse {
+    ENGINE_RECORD(RankListResponse);
+
+    std::vector<RankListInfo> rank_list;
+    RankListInfo my_rank;
+    // In local time.
+    Engine::DateTime season_end_time;
+    std::int64_t ramin_end_time_sec = 0;
+};
+
+}

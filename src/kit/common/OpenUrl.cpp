@@ -1,0 +1,46 @@
+#include "kit/common/OpenUrl.h"
+
+#include "engine/async/Wait.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
+
+void OpenUrl::SetDelay(float delaySec) {
+    if (!_openUrl) {
+        Engine::Node& host = Engine::Node::Create();
+        host.KeepAcrossScenes();
+        _openUrl = host.Add<OpenUrl>();
+    }
+    _openUrl->_delaySec = delaySec;
+}
+
+bool OpenUrl::IsDelayWaiting() {
+    return !_openUrl || _openUrl->_isWaiting;
+}
+
+bool OpenUrl::CanOpen(std::string_view url) {
+    return Engine::IsAbsoluteUri(url);
+}
+
+bool OpenUrl::Open(std::string_view url) {
+    if (!CanOpen(url))
+        return false;
+    OpenWithTimer(url);
+    return true;
+}
+
+bool OpenUrl::OpenWithTimer(std::string_view url) {
+    if (IsDelayWaiting())
+        return false;
+    _openUrl->StartWaitForDelay();
+    return Engine::Service<Engine::Platform>().GetDevice().OpenUrl(url);
+}
+
+void OpenUrl::StartWaitForDelay() {
+    StartRoutine(WaitForDelay());
+}
+
+Engine::Routine OpenUrl::WaitForDelay() {
+    _isWaiting = true;
+    co_await Engine::Delay(_delaySec);
+    _isWaiting = false;
+}
