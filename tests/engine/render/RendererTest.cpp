@@ -1,0 +1,219 @@
+#include "engine/content/Content.h"
+#include "engine/render/RenderTest.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+using namespace Engine;
+using namespace Testing;
+
+using Rendering = RenderTest;
+
+TEST_F(Rendering, SpritesAreUprightFlippedAndBlended) {
+    View.BackgroundColor = {0, 0, 1, 1};
+    const auto picture = Quarters(Red, Green, White, {0, 0, 0, 0});
+    Show(picture, {-2, 0});
+    Show(picture).FlipX = true;
+    Show(picture, {2, 0}).Color = {1, 1, 1, 0.5f};
+    Shoot();
+
+    EXPECT_TRUE(Shows({-2.25, 0.25}, Red));
+    EXPECT_TRUE(Shows({-1.75, -0.25}, Blue));
+    EXPECT_TRUE(Shows({-0.25, 0.25}, Green));
+    EXPECT_TRUE(Shows({1.75, 0.25}, {128, 0, 127, 255}));
+    EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(Rendering, PackedArtComesFromTheRightPartOfItsPage) {
+    Show(Content::Get().Load<Sprite>("art/ui/button_green"), {0, 2});
+    Show(Content::Get().Load<Sprite>("art/ui/button_red"), {0, -2});
+    Shoot();
+
+    EXPECT_GT(At({0, 2}).g, At({0, 2}).r + 50);
+    EXPECT_GT(At({0, -2}).r, At({0, -2}).g + 50);
+}
+
+TEST_F(Rendering, OrderIsLayerThenOrderThenDepthThenAge) {
+    SpriteRenderer& red = Show(Square(Red));
+    SpriteRenderer& green = Show(Square(Green));
+    const auto expectOnTop = [&](Pixel color) {
+        Shoot();
+        return Shows({0, 0}, color);
+    };
+
+    EXPECT_TRUE(expectOnTop(Green));
+    green.GetNode().SetPosition({0, 0, 1});
+    EXPECT_TRUE(expectOnTop(Red));
+    red.SortingOrder = -1;
+    EXPECT_TRUE(expectOnTop(Green));
+    red.SetSortingLayer("Foreground");
+    EXPECT_TRUE(expectOnTop(Red));
+    red.GetNode().DestroyNow();
+    EXPECT_TRUE(expectOnTop(Green));
+}
+
+TEST_F(Rendering, ASortingGroupIsDrawnAsOne) {
+    auto& outer = Node::Create().Add<SortingGroup>();
+    auto& inner = Node::Create("Inner", &outer.GetNode()).Add<SortingGroup>();
+    Show(Square(Red), {}, &inner.GetNode()).SortingOrder = 100;
+    Show(Square(Green), {0.5, 0}, &outer.GetNode()).SortingOrder = 50;
+    Show(Square(Blue), {0, 0.5}).SortingOrder = 1;
+
+    Shoot();
+    EXPECT_TRUE(Shows({-0.25, -0.25}, Red));
+    EXPECT_TRUE(Shows({0.25, -0.25}, Green));
+    EXPECT_TRUE(Shows({0.25, 0.25}, Blue));
+
+    outer.SetEnabled(false);
+    Shoot();
+    EXPECT_TRUE(Shows({0.25, 0.25}, Green));
+}
+
+TEST_F(Rendering, ACameraDrawsItsLayersIntoItsTexture) {
+    const Layer battle("Battle");
+    auto& camera = Node::Create().Add<Camera>();
+    camera.Target = std::make_shared<RenderTexture>(glm::ivec2(200, 200));
+    camera.OrthographicSize = 1;
+    camera.Depth = 5;
+    camera.BackgroundColor = Color::White();
+    camera.Layers.Bits = battle.Bit();
+    View.Layers.Bits = ~battle.Bit();
+    Show(Quarters(Red, Green, Blue, Black)).GetNode().SetLayer(battle);
+    Show(std::make_shared<Sprite>(camera.Target), {0, 3});
+    Shoot();
+
+    EXPECT_TRUE(Shows({-0.25, 3.25}, Red));
+    EXPECT_TRUE(Shows({-0.25, 2.75}, Blue));
+    EXPECT_TRUE(Shows({0.75, 3.75}, White));
+    EXPECT_TRUE(Shows({-0.25, 0.25}, Black));
+}
+
+TEST_F(Rendering, AViewportLeavesTheRestBlack) {
+    View.Viewport = {{0.5, 0}, {1, 0.5}};
+    View.BackgroundColor = {0, 1, 0, 1};
+    View.GetNode().SetPosition(glm::vec2(10, 20));
+    Show(Square(Red), {11, 22});
+    Shoot();
+
+    EXPECT_EQ(Shot.At(10, 10), Black);
+    EXPECT_EQ(Shot.At(Shot.Size.x - 5, Shot.Size.y - 5), Green);
+    EXPECT_TRUE(Shows({11, 22}, Red));
+    EXPECT_NEAR(glm::distance(View.ScreenToWorld(View.WorldToScreen({11, 22})), {11, 22}), 0, 1e-4);
+}
+
+TEST_F(Rendering, SlicingKeepsCornersAndTilingRepeats) {
+    SpriteRenderer& sliced = Show(Quarters(Red, Green, Blue, White), {0, 2});
+    sliced.Sprite->Border = {60, 10, 10, 10};
+    sliced.DrawMode = SpriteDrawMode::Sliced;
+    sliced.Size = {4, 1};
+    SpriteRenderer& tiled = Show(sliced.Sprite, {0, -2});
+    tiled.DrawMode = SpriteDrawMode::Tiled;
+    tiled.Size = {2.4, 1};
+    Shoot();
+
+    EXPECT_TRUE(Shows({-1.55, 2.25}, Red));
+    EXPECT_TRUE(Shows({-1.45, 2.25}, Green));
+    EXPECT_TRUE(Shows({0.5, -1.75}, Green));
+    EXPECT_TRUE(Shows({1.15, -1.75}, Red));
+    EXPECT_TRUE(Shows({1.25, -1.75}, Black));
+}
+
+TEST_F(Rendering, MasksShowInsideOrOutside) {
+    Node& holder = Node::Create();
+    Node::Create("Mask", &holder).Add<SpriteMask>().Sprite = Quarters(White, {}, {}, {});
+    Show(Square(Red), {}, &holder).Masking = MaskMode::Inside;
+    Show(Square(Green), {}, &holder).Masking = MaskMode::Outside;
+    Show(Square(Blue), {-1, 0}, &holder).Masking = MaskMode::Inside;
+    Shoot();
+
+    EXPECT_TRUE(Shows({-0.25, 0.25}, Red));
+    EXPECT_TRUE(Shows({0.25, 0.25}, Green));
+    EXPECT_TRUE(Shows({-0.25, -0.25}, Green));
+    EXPECT_TRUE(Shows({-0.75, 0.25}, Black));
+}
+
+TEST_F(Rendering, ClipsNestAndBreakNoBatch) {
+    const auto picture = Quarters(Red, Green, Blue, White);
+    Node::Create().Add<Sketch>([&](DrawList& list) {
+        list.PushClip({{-1, -2}, {0.5, 2}});
+        list.PushClip({{-2, -0.5}, {2, 1}});
+        list.AddRect(picture.get(), {}, {{-2, -2}, {2, 2}}, Color::White());
+        list.PopClip();
+        list.PopClip();
+        list.AddRect(picture.get(), {}, {{1, 1}, {2, 2}}, Color::White());
+    });
+    Shoot();
+
+    EXPECT_TRUE(Shows({-0.1, 0.9}, Red));
+    EXPECT_TRUE(Shows({0.1, -0.1}, White));
+    EXPECT_TRUE(Shows({0.6, 0.5}, Black));
+    EXPECT_TRUE(Shows({-0.5, -0.6}, Black));
+    EXPECT_TRUE(Shows({1.2, 1.8}, Red));
+    EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(Rendering, WidgetsAndTheirLabelsMakeTwoBatches) {
+    const auto button = Square(Red);
+    const auto label = Square(Green);
+    for (int i = 0; i < 32; ++i) {
+        const glm::vec2 position(i % 4 * 1.1 - 2, i / 4 * 1.1 - 4);
+        Show(button, position);
+        Show(label, position).GetNode().SetScale(0.6f);
+    }
+    Service<Renderer>().Prepare();
+    EXPECT_EQ(DrawCalls(), 2);
+}
+
+TEST_F(Rendering, BatchingNeverChangesThePicture) {
+    const std::array colors{Red, Green, Blue};
+    const std::array squares{Square(Red), Square(Green), Square(Blue)};
+    std::minstd_rand random(7);
+    std::vector<std::pair<Rect, Pixel>> drawn;
+    for (int i = 0; i < 150; ++i) {
+        const auto kind = random() % 3;
+        const glm::vec2 position{random() % 50 / 10.f - 2.5f, random() % 90 / 10.f - 4.5f};
+        drawn.emplace_back(Show(squares[kind], position).WorldBounds(), colors[kind]);
+    }
+    Shoot();
+
+    EXPECT_LT(DrawCalls(), 40);
+    for (float y = -4.45f; y < 4.5f; y += 0.1f) {
+        for (float x = -2.45f; x < 2.5f; x += 0.1f) {
+            Pixel expected = Black;
+            for (const auto& [area, color] : drawn)
+                expected = area.Contains({x, y}) ? color : expected;
+            ASSERT_TRUE(Shows({x, y}, expected)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Rendering, BrokenDrawablesSpareTheRestOfTheFrame) {
+    LogCapture log;
+    Mesh broken;
+    broken.Triangles = {0, 1, 2};
+    Node::Create().Add<Sketch>([&](DrawList& list) {
+        list.PushClip({});
+        list.AddMesh({}, {}, broken, Color::White());
+    });
+    Show(Square(Green), glm::vec2(std::nanf("")));
+    Show(Square(Green)).GetNode().SetScale(0.f);
+    Show(nullptr);
+    Show(Square(Red));
+    Shoot();
+
+    EXPECT_TRUE(Shows({0, 0}, Red));
+    EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr("missing vertex")));
+}
+
+TEST_F(Rendering, FineDetailFadesToItsAverageWhenShrunk) {
+    Bitmap stripes = Bitmap::Filled({256, 256}, Black);
+    for (std::size_t i = 0; i < stripes.Pixels.size(); i += 16)
+        std::fill_n(&stripes.Pixels[i], 4, 255);
+    Show(std::make_shared<Sprite>(std::make_shared<Texture>(stripes))).GetNode().SetScale(0.15f);
+    Shoot();
+
+    for (float x = -0.15f; x < 0.15f; x += 0.01f)
+        EXPECT_TRUE(Shows({x, 0}, {64, 64, 64, 255}));
+}
