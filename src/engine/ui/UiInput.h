@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/ui/UiEvents.h"
+
+#include <map>
+
+namespace Engine {
+
+struct PointerEvent;
+
+// A switch for all UI input: while the latest one made is disabled, no events are sent. None is needed.
+class UiInputModule final : public Component {
+public:
+    ENGINE_OBJECT(UiInputModule);
+
+private:
+    void OnCreate() override;
+};
+
+// Turns each frame's input into UI events, and keeps the selection: Service<UiInput>().
+class UiInput {
+public:
+    UiInput();
+
+    Node* Selected() const { return _selected.Get(); }
+    // Null clears the selection.
+    void Select(Node* node);
+
+private:
+    friend class UiInputModule;
+
+    struct Pointer {
+        UiEvent Event;
+        std::vector<Ref<Node>> Hovered;
+        Ref<Node> Pressed;
+        Ref<Node> Clickable;
+        Ref<Node> Dragged;
+    };
+
+    void Update();
+    void Handle(const PointerEvent& input);
+    void Hover(Pointer& pointer, Node* target);
+    void Press(Pointer& pointer);
+    void Drag(Pointer& pointer);
+    void Release(Pointer& pointer);
+    void TurnWheel();
+    void UpdateSelected();
+
+    std::map<int, Pointer> _pointers;
+    Ref<Node> _selected;
+    Ref<UiInputModule> _module;
+    Connection _inputPhase;
+};
+
+}
