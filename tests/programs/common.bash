@@ -1,0 +1,29 @@
+set -euo pipefail
+bin=$1
+scratch=$(mktemp -d)
+started=()
+trap 'kill "${started[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
+smoke=(--test-content --scene scenes/Smoke)
+
+fail() {
+    echo "FAILED: $*" >&2
+    tail -n 40 "$scratch"/*.log >&2
+    exit 1
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+    local deadline=$((SECONDS + 120))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || fail "$1"
+        sleep 0.1
+    done
+}
+
+# refuses WORDS COMMAND...: the command fails with one line, which holds the words.
+refuses() {
+    local said
+    said=$("${@:2}" 2>&1 </dev/null) && fail "${*:2} succeeded"
+    [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "${*:2} said: $said"
+}
