@@ -21,6 +21,8 @@ add_link_options(-pthread)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_link_options(-fuse-ld=lld)
+  # GCC 12's std::stable_sort calls a function that its own library has deprecated, and Clang blames the caller.
+  add_compile_options(-Wno-deprecated-declarations)
   # Lets ccache reuse objects that were built on a precompiled header.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

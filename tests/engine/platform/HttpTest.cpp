@@ -20,7 +20,8 @@ protected:
         });
         server.Get("/ok", [](const auto&, httplib::Response& response) { response.body = "fine"; });
         server.Get("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/ok"); });
-        server.Get("/escape", [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Get("/escape",
+                   [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
         // Sends half of what it promised, and hangs up once released.
         server.Get("/stall", [this](const auto&, httplib::Response& response) {
             response.set_content_provider(8, "text/plain", [this](size_t, size_t, httplib::DataSink& sink) {
