@@ -105,14 +105,14 @@ std::shared_ptr<Asset> Content::LoadBuiltIn(std::string_view name, const Type& t
 
 LoadHandle Content::LoadAsync(std::string_view key, const Type& type) {
     return Begin(key, 0, [&](LoadOperation& operation) {
-        FetchBundles(operation, &type);
+        FetchBundles(operation, type);
         operation.Finish = [this, &type](LoadOperation& load) { load.Succeed(_library->Require(load.Key, type)); };
     });
 }
 
 LoadHandle Content::LoadSceneAsync(std::string_view key, SceneMode mode, bool activate, int priority) {
     return Begin(key, priority, [&](LoadOperation& operation) {
-        FetchBundles(operation, &SceneAsset::StaticType());
+        FetchBundles(operation, SceneAsset::StaticType());
         operation.IsHeld = !activate;
         operation.Finish = [this, mode](LoadOperation& load) {
             const auto scene =
@@ -136,9 +136,10 @@ void Content::OpenScene(std::string_view key, SceneMode mode) {
     Service<World>().OpenScene(scene->Name(), mode, [&] { scene->Instantiate(); });
 }
 
-LoadHandle Content::DownloadAsync(std::string_view key) {
-    return Begin(key, 0, [&](LoadOperation& operation) {
-        FetchBundles(operation, nullptr);
+LoadHandle Content::DownloadAsync(const LocationPtr& bundle) {
+    return Begin(bundle->PrimaryKey, 0, [&](LoadOperation& operation) {
+        operation.FailureLevel = LogLevel::Warning;
+        Fetch(operation, *bundle);
         operation.Finish = [](LoadOperation& load) { load.Succeed(); };
     });
 }
@@ -228,15 +229,18 @@ LoadHandle Content::Begin(std::string_view key, int priority, FunctionRef<void(L
     return LoadHandle(operation);
 }
 
-void Content::FetchBundles(LoadOperation& operation, const Type* type) {
-    const std::vector<LocationPtr> found = Locate(operation.Key, type);
+void Content::FetchBundles(LoadOperation& operation, const Type& type) {
+    const std::vector<LocationPtr> found = Locate(operation.Key, &type);
     if (found.empty())
-        throw ContentError("there is no {} at that address", type ? type->ShortName() : "asset");
-    for (const LocationPtr& bundle : found.front()->IsBundle() ? found : found.front()->Dependencies) {
-        if (auto download = _bundles.Fetch(*bundle)) {
-            operation.Downloads.push_back(std::move(download));
-            operation.DownloadSize += bundle->Bundle->Size;
-        }
+        throw ContentError("there is no {} at that address", type.ShortName());
+    for (const LocationPtr& bundle : found.front()->Dependencies)
+        Fetch(operation, *bundle);
+}
+
+void Content::Fetch(LoadOperation& operation, const ResourceLocation& bundle) {
+    if (auto download = _bundles.Fetch(bundle)) {
+        operation.Downloads.push_back(std::move(download));
+        operation.DownloadSize += bundle.Bundle->Size;
     }
 }
 

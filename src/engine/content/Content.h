@@ -45,8 +45,8 @@ public:
                               int priority = 0);
     // At once, between frames: for the first scene. Throws ContentError.
     void OpenScene(std::string_view key, SceneMode mode = SceneMode::Single);
-    // Brings a bundle, or the bundles that an asset needs, into the cache.
-    LoadHandle DownloadAsync(std::string_view key);
+    // Brings a bundle into the cache. A failure is only a warning: the caller may try again.
+    LoadHandle DownloadAsync(const LocationPtr& bundle);
 
     // With a type, only the assets that are one.
     std::vector<LocationPtr> Locate(std::string_view key, const Type* type = nullptr);
@@ -72,7 +72,8 @@ private:
     const CatalogList& BuiltInCatalogs();
     std::vector<LocationPtr> LocateIn(const CatalogList& catalogs, std::string_view key, const Type* type) const;
     LoadHandle Begin(std::string_view key, int priority, FunctionRef<void(LoadOperation&)> prepare);
-    void FetchBundles(LoadOperation& operation, const Type* type);
+    void FetchBundles(LoadOperation& operation, const Type& type);
+    void Fetch(LoadOperation& operation, const ResourceLocation& bundle);
     void Update();
 
     std::filesystem::path _packageFolder;

@@ -1,7 +1,5 @@
 #include "engine/content/LoadOperation.h"
 
-#include "engine/core/Log.h"
-
 namespace Engine {
 
 void LoadOperation::Advance(bool block) {
@@ -33,7 +31,7 @@ void LoadOperation::Succeed(std::shared_ptr<Asset> result) {
 void LoadOperation::Fail(std::string_view reason) {
     _status = LoadStatus::Failed;
     _error = fmt::format("[Content] \"{}\" was not loaded: {}", Key, reason);
-    Log::Error("{}", _error);
+    Log::Write({FailureLevel, _error});
 }
 
 bool LoadOperation::Announce() {

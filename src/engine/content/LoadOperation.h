@@ -2,6 +2,7 @@
 
 #include "engine/content/Download.h"
 #include "engine/content/LoadHandle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Signal.h"
 
 #include <vector>
@@ -30,6 +31,7 @@ public:
     Step Finish;
     // Keeps the step waiting.
     bool IsHeld = false;
+    LogLevel FailureLevel = LogLevel::Error;
 
 private:
     friend class LoadHandle;
