@@ -167,7 +167,8 @@ DownloadOperationManagerHandle::DownloadOperationManagerHandle(std::shared_ptr<A
     : _assetDownloader(std::move(assetDownloader)) {
     for (const LocationPtr& location : locations) {
         if (Content::Get().Bundles().RemainingSize(*location) > 0)
-            _downloadOperationHandles.push_back(std::make_shared<DownloadOperationHandleInternal>(location, _assetDownloader));
+            _downloadOperationHandles.push_back(
+                std::make_shared<DownloadOperationHandleInternal>(location, _assetDownloader));
     }
 }
 

@@ -44,7 +44,8 @@ private:
 // The download of one bundle, tried again until it succeeds. A cancelled one counts as done.
 class DownloadOperationHandleInternal final : public std::enable_shared_from_this<DownloadOperationHandleInternal> {
 public:
-    DownloadOperationHandleInternal(Engine::LocationPtr resourceLocation, std::weak_ptr<AssetDownloader> assetDownloader)
+    DownloadOperationHandleInternal(Engine::LocationPtr resourceLocation,
+                                    std::weak_ptr<AssetDownloader> assetDownloader)
         : _assetDownloader(std::move(assetDownloader)), _resourceLocation(std::move(resourceLocation)) {}
 
     const std::string& BundleName() const { return _resourceLocation->PrimaryKey; }

@@ -36,7 +36,8 @@ class AssetObjectPool final : public AssetObjectPoolBase {
 public:
     AssetObjectPool(Ostrel::AssetKey runtimeKey, Engine::Ref<Engine::Node> root) {
         *_objectPool = InstancePool<T>({
-            .Create = [runtimeKey, root, pool = std::weak_ptr(_objectPool)] { return Create(runtimeKey, *root, pool.lock()); },
+            .Create = [runtimeKey, root,
+                       pool = std::weak_ptr(_objectPool)] { return Create(runtimeKey, *root, pool.lock()); },
             .OnGet = [](const Engine::Ref<T>& copy) { NodeOf(*copy).SetActive(true); },
             .OnRelease =
                 [root](const Engine::Ref<T>& copy) {

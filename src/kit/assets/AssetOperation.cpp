@@ -9,7 +9,8 @@ using Engine::TaskStatus;
 
 AssetOperationHandle::AssetOperationHandle(AssetKey key, const Engine::Type& type,
                                            std::weak_ptr<IAsyncOperationContainer> container,
-                                           std::shared_ptr<IAssetDownloader> downloader, Engine::CancellationToken token)
+                                           std::shared_ptr<IAssetDownloader> downloader,
+                                           Engine::CancellationToken token)
     : _key(key), _resourceType(type), _assetDownloader(std::move(downloader)),
       _asyncOperationContainer(std::move(container)), _cancellationToken(std::move(token)) {}
 

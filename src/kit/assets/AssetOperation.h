@@ -33,7 +33,9 @@ public:
     bool IsDone() const { return GetStatus() != Engine::TaskStatus::Pending; }
     std::shared_ptr<Engine::Asset> Result() const { return _asyncOperationHandle.Result(); }
     float PercentComplete() const { return _loadInit ? _asyncOperationHandle.PercentComplete() : 0.0f; }
-    Engine::LoadStatus Status() const { return _loadInit ? _asyncOperationHandle.Status() : Engine::LoadStatus::Pending; }
+    Engine::LoadStatus Status() const {
+        return _loadInit ? _asyncOperationHandle.Status() : Engine::LoadStatus::Pending;
+    }
 
     DownloadHandlePtr BundleDownloadHandle() const override { return _bundleDownloadHandle; }
     void Confirm(bool confirm) override;

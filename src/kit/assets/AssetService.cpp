@@ -49,7 +49,8 @@ Task<> AssetService::Initialize(Engine::BundleStore::IdTransform internalIdTrans
 
     const BundleList bundles = GetCurrentCatalogBundleList();
     state.BuiltinBundles.insert(bundles.localBundles.begin(), bundles.localBundles.end());
-    Content::Get().Bundles().SetIdTransform(internalIdTransformFunc ? internalIdTransformFunc : InternalIdTransformFunc);
+    Content::Get().Bundles().SetIdTransform(internalIdTransformFunc ? internalIdTransformFunc
+                                                                    : InternalIdTransformFunc);
 
     state.GlobalAssetHelper = CreateHelper(nullptr);
     UpdateBundleDownloadConfirmations(state.CancellationTokenSource.Token()).Forget();
@@ -188,7 +189,8 @@ bool AssetService::ReleaseManualAssetScope(AssetKey key) {
     return !entry.empty();
 }
 
-Engine::LoadHandle AssetService::LoadSceneAsync(AssetKey key, Engine::SceneMode mode, bool activateOnLoad, int priority) {
+Engine::LoadHandle AssetService::LoadSceneAsync(AssetKey key, Engine::SceneMode mode, bool activateOnLoad,
+                                                int priority) {
     return Content::Get().LoadSceneAsync(key.RuntimeKey(), mode, activateOnLoad, priority);
 }
 
@@ -208,7 +210,8 @@ Task<bool> AssetService::CheckAddressesExistAsync(AssetKey address, const Engine
     return Task<bool>::Completed(CheckAddressesExist(address, objectType));
 }
 
-void AssetService::RegisterBundleDownloadConfirm(std::shared_ptr<IBundleDownloadConfirmation> bundleDownloadConfirmation) {
+void AssetService::RegisterBundleDownloadConfirm(
+    std::shared_ptr<IBundleDownloadConfirmation> bundleDownloadConfirmation) {
     auto& waiting = GetState().BundleDownloadConfirmations;
     if (!OnLoadIncompleteDownloadedAssetAsync)
         bundleDownloadConfirmation->Confirm(true);

@@ -80,7 +80,8 @@ public:
         return scope ? scope->LoadAsset<T>(key) : nullptr;
     }
     template <class T>
-    static IAssetOperationHandle<T> LoadAssetAsync(AssetKey assetKey, AssetLifeScope assetLifeScope = AssetLifeScope::Scene) {
+    static IAssetOperationHandle<T> LoadAssetAsync(AssetKey assetKey,
+                                                   AssetLifeScope assetLifeScope = AssetLifeScope::Scene) {
         const Helper scope = GetAssetHelper(assetLifeScope);
         return scope ? scope->LoadAssetAsync<T>(assetKey) : IAssetOperationHandle<T>();
     }
@@ -92,36 +93,46 @@ public:
 
     // A copy of a template: its root node, or that node's component T. `pos` and `rot` (degrees) are in the world.
     template <class T = Node>
-    static Engine::Ref<T> Instantiate(AssetKey key, Node* parent = nullptr, bool instantiateInWorldSpace = false, AssetLifeScope assetLifeScope = AssetLifeScope::Scene) {
+    static Engine::Ref<T> Instantiate(AssetKey key, Node* parent = nullptr, bool instantiateInWorldSpace = false,
+                                      AssetLifeScope assetLifeScope = AssetLifeScope::Scene) {
         return InstantiateIn<T>(GetAssetHelper(assetLifeScope), key, Under(parent, instantiateInWorldSpace));
     }
     template <class T = Node>
-    static Engine::Ref<T> Instantiate(AssetKey key, glm::vec3 pos, glm::vec3 rot, Node* parent = nullptr, AssetLifeScope assetLifeScope = AssetLifeScope::Scene) {
+    static Engine::Ref<T> Instantiate(AssetKey key, glm::vec3 pos, glm::vec3 rot, Node* parent = nullptr,
+                                      AssetLifeScope assetLifeScope = AssetLifeScope::Scene) {
         return InstantiateIn<T>(GetAssetHelper(assetLifeScope), key, At(pos, rot, parent));
     }
     template <class T = Node>
-    static Engine::Ref<T> Instantiate(AssetKey key, AssetKey manualScopeKey, Node* parent = nullptr, bool instantiateInWorldSpace = false) {
+    static Engine::Ref<T> Instantiate(AssetKey key, AssetKey manualScopeKey, Node* parent = nullptr,
+                                      bool instantiateInWorldSpace = false) {
         return InstantiateIn<T>(FindManualHelper(manualScopeKey), key, Under(parent, instantiateInWorldSpace));
     }
     template <class T = Node>
-    static Engine::Ref<T> Instantiate(AssetKey key, AssetKey manualScopeKey, glm::vec3 pos, glm::vec3 rot, Node* parent = nullptr) {
+    static Engine::Ref<T> Instantiate(AssetKey key, AssetKey manualScopeKey, glm::vec3 pos, glm::vec3 rot,
+                                      Node* parent = nullptr) {
         return InstantiateIn<T>(FindManualHelper(manualScopeKey), key, At(pos, rot, parent));
     }
 
     template <class T = Node>
-    static InstanceOperationHandle<T> InstantiateAsync(AssetKey key, Node* parent = nullptr, bool instantiateInWorldSpace = false, AssetLifeScope assetLifeScope = AssetLifeScope::Scene) {
+    static InstanceOperationHandle<T> InstantiateAsync(AssetKey key, Node* parent = nullptr,
+                                                       bool instantiateInWorldSpace = false,
+                                                       AssetLifeScope assetLifeScope = AssetLifeScope::Scene) {
         return InstantiateAsyncIn<T>(GetAssetHelper(assetLifeScope), key, Under(parent, instantiateInWorldSpace));
     }
     template <class T = Node>
-    static InstanceOperationHandle<T> InstantiateAsync(AssetKey key, glm::vec3 pos, glm::vec3 rot, Node* parent = nullptr, AssetLifeScope assetLifeScope = AssetLifeScope::Scene) {
+    static InstanceOperationHandle<T> InstantiateAsync(AssetKey key, glm::vec3 pos, glm::vec3 rot,
+                                                       Node* parent = nullptr,
+                                                       AssetLifeScope assetLifeScope = AssetLifeScope::Scene) {
         return InstantiateAsyncIn<T>(GetAssetHelper(assetLifeScope), key, At(pos, rot, parent));
     }
     template <class T = Node>
-    static InstanceOperationHandle<T> InstantiateAsync(AssetKey key, AssetKey manualScopeKey, Node* parent = nullptr, bool instantiateInWorldSpace = false) {
+    static InstanceOperationHandle<T> InstantiateAsync(AssetKey key, AssetKey manualScopeKey, Node* parent = nullptr,
+                                                       bool instantiateInWorldSpace = false) {
         return InstantiateAsyncIn<T>(FindManualHelper(manualScopeKey), key, Under(parent, instantiateInWorldSpace));
     }
     template <class T = Node>
-    static InstanceOperationHandle<T> InstantiateAsync(AssetKey key, AssetKey manualScopeKey, glm::vec3 pos, glm::vec3 rot, Node* parent = nullptr) {
+    static InstanceOperationHandle<T> InstantiateAsync(AssetKey key, AssetKey manualScopeKey, glm::vec3 pos,
+                                                       glm::vec3 rot, Node* parent = nullptr) {
         return InstantiateAsyncIn<T>(FindManualHelper(manualScopeKey), key, At(pos, rot, parent));
     }
 
@@ -197,7 +208,8 @@ private:
         return scope ? scope->Instantiate<T>(key, placement) : nullptr;
     }
     template <class T>
-    static InstanceOperationHandle<T> InstantiateAsyncIn(const Helper& scope, AssetKey key, const Engine::Placement& placement) {
+    static InstanceOperationHandle<T> InstantiateAsyncIn(const Helper& scope, AssetKey key,
+                                                         const Engine::Placement& placement) {
         return scope ? scope->InstantiateAsync<T>(key, placement) : InstanceOperationHandle<T>();
     }
     template <class Handle>
