@@ -1,11 +1,39 @@
+#include "engine/async/Runtime.h"
 #include "engine/platform/Platform.h"
+#include "game/data/settings/GameSystemSettings.h"
+#include "kit/backend/ServerAddress.h"
 #include "launch/Launch.h"
+#include "standins/server/EmbeddedServer.h"
 
 namespace Launch {
 
+namespace {
+
+bool IsOnThisMachine(std::string_view url) {
+    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:") ||
+           url.starts_with("http://[::1]:");
+}
+
+void InstallBackEnd(const Options& options) {
+    auto& platform = Engine::Service<Engine::Platform>();
+    std::string url = options.ServerUrl;
+    if (!options.Offline && url.empty())
+        url = Standins::StartEmbeddedServer().value_or("");
+    while (url.ends_with('/'))
+        url.pop_back();
+
+    if (url.empty())
+        platform.SetReachability(Engine::Reachability::None);
+    else if (IsOnThisMachine(url))
+        platform.SetReachability(Engine::Reachability::LocalNetwork);
+    Engine::Service<Ostrel::ServerAddress>().Url = url;
+    GameSystemSettings::Instance()->ResolveLinks(url);
+}
+
+} // namespace
+
 void InstallStandIns(const Options& options) {
-    if (options.Offline)
-        Engine::Service<Engine::Platform>().SetReachability(Engine::Reachability::None);
+    InstallBackEnd(options);
 }
 
 } // namespace Launch

@@ -13,6 +13,8 @@ struct Bitmap;
 // this. Destroying it quits in the ordinary way, and saves.
 class Application {
 public:
+    static constexpr std::string_view Version = "1.0.0";
+
     explicit Application(Platform& platform);
     ~Application();
 

@@ -1,0 +1,134 @@
+#include "kit/backend/VantelLogProcessor.h"
+
+#include "engine/async/ThreadPool.h"
+#include "engine/async/Wait.h"
+#include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "engine/platform/Platform.h"
+#include "kit/backend/Device.h"
+#include "kit/backend/LogRequests.h"
+#include "kit/backend/VantelPreferences.h"
+#include "kit/backend/VantelService.h"
+#include "kit/backend/VantelSystemBase.h"
+
+namespace Ostrel {
+
+namespace {
+
+struct Batch {
+    std::vector<std::string> Lines;
+    // Without the lines that are too long or unreadable, which are removed unsent.
+    std::vector<ActionLogRecord> Records;
+};
+
+std::size_t AtLeastZero(int value) {
+    return static_cast<std::size_t>(std::max(value, 0));
+}
+
+Batch ReadBatch(const ActionLogFile& file, std::size_t count, std::size_t size) {
+    const std::size_t maxLineLength = size / std::max<std::size_t>(count, 1);
+    Batch batch{.Lines = file.ReadFirst(count)};
+    for (const std::string& line : batch.Lines) {
+        if (Engine::Utf8::Utf16Length(line) > maxLineLength || !JsonHelper::IsValidJson(line))
+            continue;
+        try {
+            batch.Records.push_back(JsonHelper::ToObject<ActionLogRecord>(line));
+        } catch (const Engine::JsonError&) {
+            continue;
+        }
+    }
+    return batch;
+}
+
+}
+
+VantelLogProcessor::VantelLogProcessor(std::string logFilePath)
+    : _file(Engine::Service<Engine::Platform>().GetDataFolder(), std::move(logFilePath)),
+      _bulkClientLogConfig(VantelSystemBase::BulkClientLogConfig()) {}
+
+VantelLogProcessor::~VantelLogProcessor() {
+    SaveNow();
+}
+
+void VantelLogProcessor::Initialize() {
+    _applicationPause = Engine::Service<Engine::Platform>().PauseChanged.Connect([this](bool isPaused) {
+        if (isPaused)
+            SaveNow();
+    });
+    const auto config = _bulkClientLogConfig;
+    RunEvery(&VantelLogProcessor::SaveLogsAsync, [config] { return config->SaveLogIntervalSecs().Value(); }).Forget();
+    RunEvery(&VantelLogProcessor::SendAndDeleteLogsAsync, [config] {
+        return config->SendIntervalSecs().Value();
+    }).Forget();
+}
+
+void VantelLogProcessor::Stop() {
+    _applicationPause.Disconnect();
+    SaveNow();
+    _cancellation.Cancel();
+}
+
+void VantelLogProcessor::EnqueueLog(const ActionLogRecord& log) {
+    _file.Enqueue(JsonHelper::ToJson(log));
+}
+
+Engine::Task<> VantelLogProcessor::RunEvery(Job job, std::function<double()> intervalSeconds) {
+    // A full disk fails every cycle, and is reported once.
+    bool isFailing = false;
+    while (!_cancellation.IsCancelled()) {
+        try {
+            co_await (this->*job)();
+            isFailing = false;
+        } catch (const std::exception& error) {
+            if (!std::exchange(isFailing, true))
+                Engine::Log::Warning("[VantelLogProcessor] {}", error.what());
+        }
+        co_await Engine::Delay(static_cast<float>(intervalSeconds()), _cancellation.Token());
+    }
+}
+
+Engine::Task<> VantelLogProcessor::SaveLogsAsync() {
+    if (!_file.HasUnsavedLines())
+        return {};
+    return Engine::RunOnThreadPool([this, maxLines = MaxLines()] { _file.Save(maxLines); });
+}
+
+Engine::Task<> VantelLogProcessor::SendAndDeleteLogsAsync() {
+    if (VantelVersionRouting::VersionRoutingTryCount() == 0)
+        co_return;
+    const std::size_t count = AtLeastZero(_bulkClientLogConfig->SendLogCount().Value());
+    const std::size_t size = AtLeastZero(_bulkClientLogConfig->SendLogSize().Value());
+    Batch batch = co_await Engine::RunOnThreadPool([&] { return ReadBatch(_file, count, size); });
+    if (batch.Lines.empty() || !co_await CanUpload())
+        co_return;
+
+    if (!batch.Records.empty()) {
+        const auto upload = co_await VantelService::Resolve<ClientActionLogs>()->Request(std::move(batch.Records));
+        if (!upload->IsAccepted())
+            co_return;
+    }
+    // Once stopped, the file may belong to another processor.
+    if (!_cancellation.IsCancelled())
+        co_await Engine::RunOnThreadPool([&] { _file.RemoveFirst(batch.Lines); });
+}
+
+Engine::Task<bool> VantelLogProcessor::CanUpload() const {
+    if (!Device::IsReachable())
+        co_return false;
+    if (!VantelVersionRouting::HasAtLeastOneSuccess()) {
+        const VersionRoutingOutcome routing = co_await VantelVersionRouting::VersionRouting(false);
+        if (routing.Result != VERSION_ROUTING_RESULT::SUCCESS)
+            co_return false;
+    }
+    co_return VantelService::Running() && VantelPreferences::LastLoggedInUserIdx.Get() != 0;
+}
+
+void VantelLogProcessor::SaveNow() {
+    Engine::Guarded([this] { _file.Save(MaxLines()); });
+}
+
+std::size_t VantelLogProcessor::MaxLines() const {
+    return AtLeastZero(_bulkClientLogConfig->LogMaxCount().Value());
+}
+
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "standins/server/ServerSettings.h"
+#include "standins/server/ServerStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+
+namespace Standins {
+
+// The endpoints, without the HTTP around them. Safe to call from several threads.
+class ServerApi {
+public:
+    struct Request {
+        std::string Endpoint;
+        std::string Body;
+        std::string Authorization;
+        std::string BundleVersion;
+        std::string BaseUrl;
+        std::chrono::system_clock::time_point Now;
+    };
+
+    ServerApi(const std::filesystem::path& dataDirectory, ServerSettings settings);
+
+    // Both answer the text of an envelope. A request that gets an error has changed nothing.
+    std::string Answer(const Request& request);
+    std::string Refuse(const Request& request, std::string_view errorKey) const;
+
+private:
+    using Json = nlohmann::json;
+
+    struct Call {
+        const Request& Incoming;
+        Json Body;
+        ServerStore::UserId User = 0;
+        Json Envelope;
+    };
+
+    // Who is served: anyone at any time, anyone outside maintenance, or the holder of a token outside maintenance.
+    enum class Access { Always, Anyone, Player };
+
+    struct Endpoint {
+        std::string_view Path;
+        Access Allowed;
+        void (ServerApi::*Serve)(Call&);
+    };
+
+    static const Endpoint* FindEndpoint(std::string_view path);
+    Json NewEnvelope(const Request& request) const;
+    ServerStore::UserId Authenticate(const Request& request);
+    ServerStore::Season SeasonAt(std::chrono::system_clock::time_point now) const;
+
+    void Acknowledge(Call& call);
+    void ServerInfo(Call& call);
+    void CreateGuest(Call& call);
+    void Login(Call& call);
+    void Agreement(Call& call);
+    void PlayState(Call& call);
+    void AddRank(Call& call);
+    void RankList(Call& call);
+    void Ad(Call& call);
+    void ActionLogs(Call& call);
+    void ErrorLog(Call& call);
+
+    const ServerSettings _settings;
+    std::mutex _storeLock;
+    ServerStore _store;
+};
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Standins {
+
+// What an operator can say in the settings file. Every key is optional.
+struct ServerSettings {
+    struct MaintenanceNotice {
+        std::string Content;
+        std::string Url;
+    };
+
+    // Throws, naming the file and the key, on anything it does not understand.
+    static ServerSettings Load(const std::filesystem::path& file);
+
+    // Empty: each client keeps the version it has.
+    std::string BundleVersion;
+    bool NeedUpdateClient = false;
+    std::optional<MaintenanceNotice> Maintenance;
+    // Clients keep one guest account for each zone, so servers that share players need different zones.
+    std::string ServiceZone = "LIVE";
+    // The address that clients are told to use. Empty: the one they came in by.
+    std::string PublicUrl;
+    std::chrono::weekday RankResetDay = std::chrono::Tuesday;
+};
+
+}
