@@ -13,6 +13,7 @@ public:
     // As if it was tapped: nothing happens unless it accepts input.
     virtual void Click();
     void OnPointerClick(const UiEvent&) override { Click(); }
+    void OnPointerDown(const UiEvent& event) override;
 
     Binding OnClick;
     Signal<> Clicked;
@@ -60,6 +61,8 @@ private:
     void PlaceKnob(float position);
 
     bool _isOn = false;
+    // Only a tap slides the knob; code puts it in place.
+    bool _sliding = false;
 };
 
 }

@@ -49,11 +49,17 @@ private:
 
     bool SortsItself() const { return OwnSorting || IsRoot(); }
     void FitToCamera();
-    void DrawNode(Node& node, DrawList& list, InheritedLook look) const;
+    // False for a node that is inactive, or has a canvas that is off or draws it elsewhere.
+    bool Includes(const Node& node) const;
+    static InheritedLook LookAbove(const Node& node);
+    void DrawNode(Node& node, DrawList& list, InheritedLook look);
     Node* HitTest(glm::vec2 screenPoint) const;
     Node* HitNode(Node& node, glm::vec2 worldPoint) const;
 
     Ref<Camera> _camera;
+    bool _fitted = false;
+    // A stack of the components of the nodes being drawn.
+    std::vector<UiComponent*> _parts;
 };
 
 }

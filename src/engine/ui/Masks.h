@@ -38,11 +38,12 @@ private:
     void Draw(DrawList& list, const WidgetPaint& paint) override;
     bool CatchesPointer(glm::vec2 worldPoint) const override;
 
-    void CollectHoles(const Node& node, std::vector<Rect>& holes) const;
+    // In its own space.
+    std::span<const Rect> FindHoles() const;
     void DrawEdge(DrawList& list, const WidgetPaint& paint, const Rect& hole, const Rect& part);
 
     // Kept for their storage.
-    std::vector<Rect> _holes;
+    mutable std::vector<Rect> _holes;
     std::array<std::vector<float>, 2> _cuts;
     std::vector<Quad> _quads;
 };

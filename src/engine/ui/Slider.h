@@ -39,6 +39,7 @@ private:
     void ShowValue();
 
     float _value = 0.0f;
+    float _shown = 0.0f;
 };
 
 }

@@ -25,6 +25,8 @@ public:
     UiRect& GetRect() const;
     // The nearest canvas at or above the node, or null.
     Canvas* GetCanvas() const;
+    // Through that canvas's camera.
+    glm::vec2 ScreenToWorld(glm::vec2 point) const;
 
 protected:
     friend class Canvas;

@@ -89,6 +89,7 @@ private:
     glm::vec2 AnchorPoint() const;
     void Place(glm::vec2 anchoredPosition);
     void FollowParent();
+    void PlaceChildren();
 
     Rect _anchors{{0.0f, 0.0f}, {1.0f, 1.0f}};
     glm::vec2 _pivot{0.5f};

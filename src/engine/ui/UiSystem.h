@@ -39,6 +39,7 @@ private:
 
     void FitCanvases();
     void RunDueLayouts();
+    static void RunPass(Node& node, int axis, bool arranging);
 
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<Node>> _due;
