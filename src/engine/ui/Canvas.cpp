@@ -160,7 +160,7 @@ void Canvas::DrawNode(Node& node, DrawList& list, InheritedLook look) {
 
 Node* Canvas::HitTest(glm::vec2 screenPoint) const {
     const Camera* camera = GetCamera();
-    if (!camera || !camera->Sees(GetNode()))
+    if (!camera || !camera->Layers.Contains(GetNode().GetLayer()))
         return nullptr;
     for (const Node* above = GetNode().Parent(); above; above = above->Parent()) {
         if (const auto* group = above->Get<CanvasGroup>(); group && group->IsLive() && !group->Hittable)

@@ -31,7 +31,7 @@ void Control::OnPointerDown(const UiEvent& /*event*/) {
     _held = true;
     _hovered = true;
     if (PressSound)
-        Service<Audio>().Play(PressSound);
+        Service<Audio>().PlayEffect(PressSound);
     Select();
 }
 

@@ -9,6 +9,7 @@ ENGINE_DESCRIBE(Engine::UiComponent, Component) {}
 
 ENGINE_DESCRIBE(Engine::CanvasGroup, UiComponent) {
     ENGINE_FIELDS(Alpha, Interactable, Hittable);
+    ENGINE_METHODS(SetInteractable);
 }
 
 UiRect& UiComponent::GetRect() const {

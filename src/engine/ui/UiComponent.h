@@ -52,6 +52,8 @@ class CanvasGroup final : public UiComponent {
 public:
     ENGINE_OBJECT(CanvasGroup);
 
+    void SetInteractable(bool interactable) { Interactable = interactable; }
+
     // At 0 nothing shows, but taps are still caught.
     float Alpha = 1.0f;
     // When false the controls inside catch taps and ignore them.

@@ -2,23 +2,12 @@
 
 #include "engine/async/Runtime.h"
 #include "engine/core/Describe.h"
-#include "engine/core/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
 namespace {
-
-template <class T>
-std::optional<T> Take(Json& json, const char* name, JsonReader& reader) {
-    if (!json.contains(name))
-        return std::nullopt;
-    T value{};
-    reader.ReadMember(name, TypeOf<T>(), &value, json[name]);
-    json.erase(name);
-    return value;
-}
 
 void InvalidateGroupAbove(Node& node) {
     if (LayoutGroup* group = node.Parent() ? node.Parent()->Get<LayoutGroup>() : nullptr)
@@ -35,49 +24,12 @@ ENGINE_DESCRIBE(Engine::UiRect, Component) {
     ENGINE_PROPERTY(SizeDelta);
     ENGINE_PROPERTY(OffsetMin).IsStored = false;
     ENGINE_PROPERTY(OffsetMax).IsStored = false;
+
+    // The short forms mean the same in any order, so that an instance can override just one of them.
     ENGINE_PROPERTY(Size).IsStored = false;
-    type.ReadsJson<&UiRect::Read>();
-}
-
-// The short keys mean the same in any order, so that an instance can override just one of them.
-bool UiRect::Read(UiRect& rect, const Json& json, JsonReader& reader) {
-    if (!json.is_object())
-        return false;
-    Json rest = json;
-    if (rest.contains("Margin") && rest["Margin"].is_number())
-        rest["Margin"] = Json(4, json["Margin"]);
-
-    const auto size = Take<glm::vec2>(rest, "Size", reader);
-    auto anchor = Take<Anchor>(rest, "Anchor", reader);
-    if (!anchor && size && !rest.contains("AnchorMin") && !rest.contains("AnchorMax"))
-        anchor = Anchor::Center;
-    if (anchor) {
-        rect._anchors = AnchorArea(*anchor);
-        rect._pivot = rect._anchors.Center();
-    }
-    rect._anchors.Min = Take<glm::vec2>(rest, "AnchorMin", reader).value_or(rect._anchors.Min);
-    rect._anchors.Max = Take<glm::vec2>(rest, "AnchorMax", reader).value_or(rect._anchors.Max);
-    rect._pivot = Take<glm::vec2>(rest, "Pivot", reader).value_or(rect._pivot);
-
-    glm::vec2 position = Take<glm::vec2>(rest, "Position", reader).value_or(glm::vec2(0.0f));
-    const glm::vec4 margin = Take<glm::vec4>(rest, "Margin", reader).value_or(glm::vec4(0.0f));
-    for (int axis = 0; axis < 2; ++axis) {
-        if (rect._anchors.Size()[axis] == 0.0f) {
-            rect._sizeDelta[axis] = size.value_or(rect._sizeDelta)[axis];
-        } else {
-            rect._sizeDelta[axis] = -margin[axis] - margin[axis + 2];
-            position[axis] += Lerp(margin[axis], -margin[axis + 2], rect._pivot[axis]);
-        }
-    }
-    rect.Place(position);
-
-    for (const auto& [name, value] : rest.items()) {
-        const Field* field = StaticType().FindField(name);
-        if (!field)
-            reader.Fail(fmt::format("UiRect has no field \"{}\"", name));
-        reader.ReadField(*field, &rect, value);
-    }
-    return true;
+    type.Property<&UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition>("Position").IsStored = false;
+    type.Property<[](const UiRect&) { return Anchor::Stretch; }, &UiRect::SetAnchor>("Anchor").IsStored = false;
+    type.Field<&UiRect::_margin>("Margin").IsStored = false;
 }
 
 Rect AnchorArea(Anchor anchor) {
@@ -116,10 +68,21 @@ void UiRect::SetAnchorMax(glm::vec2 anchor) {
 
 void UiRect::SetAnchors(glm::vec2 min, glm::vec2 max) {
     _anchors = {min, max};
+    _anchorsChosen = true;
     Place(AnchoredPosition());
 }
 
+void UiRect::SetAnchor(Anchor anchor) {
+    const Rect area = AnchorArea(anchor);
+    SetAnchors(area.Min, area.Max);
+    if (!_pivotChosen) {
+        SetPivot(area.Center());
+        _pivotChosen = false;
+    }
+}
+
 void UiRect::SetPivot(glm::vec2 pivot) {
+    _pivotChosen = true;
     if (std::exchange(_pivot, pivot) == pivot)
         return;
     Place(AnchoredPosition());
@@ -155,6 +118,7 @@ void UiRect::SetOffsetMax(glm::vec2 offset) {
 }
 
 void UiRect::SetSize(glm::vec2 size) {
+    _sizeChosen = true;
     SetSizeDelta(size - ParentRect().Size() * _anchors.Size());
 }
 
@@ -213,12 +177,25 @@ glm::vec2 UiRect::AnchorPoint() const {
 }
 
 void UiRect::FollowParent() {
-    if (std::exchange(_placed, true)) {
+    if (_placed)
         Place(AnchoredPosition());
-    } else {
-        Place(_anchoredPosition + glm::vec2(GetNode().Position()));
-        PlaceChildren();
+    else
+        PlaceFirst();
+}
+
+void UiRect::PlaceFirst() {
+    if (_sizeChosen && !_anchorsChosen)
+        SetAnchor(Anchor::Center);
+    glm::vec2 position = _anchoredPosition + glm::vec2(GetNode().Position());
+    for (int axis = 0; axis < 2; ++axis) {
+        if (_anchors.Size()[axis] == 0.0f)
+            continue;
+        _sizeDelta[axis] = (_sizeChosen ? 0.0f : _sizeDelta[axis]) - _margin[axis] - _margin[axis + 2];
+        position[axis] += Lerp(_margin[axis], -_margin[axis + 2], _pivot[axis]);
     }
+    _placed = true;
+    Place(position);
+    PlaceChildren();
 }
 
 void UiRect::Place(glm::vec2 anchoredPosition) {

@@ -56,6 +56,8 @@ public:
     void SetAnchoredPosition(glm::vec2 position);
     void SetSizeDelta(glm::vec2 delta);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
+    // Moves the pivot there too, unless one was set.
+    void SetAnchor(Anchor anchor);
 
     // From each anchor to its corner. Setting one keeps the other.
     glm::vec2 OffsetMin() const;
@@ -78,8 +80,6 @@ public:
     Signal<> SizeChanged;
 
 private:
-    static bool Read(UiRect& rect, const Json& json, JsonReader& reader);
-
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -89,6 +89,7 @@ private:
     glm::vec2 AnchorPoint() const;
     void Place(glm::vec2 anchoredPosition);
     void FollowParent();
+    void PlaceFirst();
     void PlaceChildren();
 
     Rect _anchors{{0.0f, 0.0f}, {1.0f, 1.0f}};
@@ -100,6 +101,11 @@ private:
     glm::vec2 _anchoredPosition{0.0f};
     // False while its template is still being read.
     bool _placed = false;
+    // What the template said. A size with no anchors means the centre; the margin insets the axes that stretch.
+    bool _anchorsChosen = false;
+    bool _pivotChosen = false;
+    bool _sizeChosen = false;
+    glm::vec4 _margin{0.0f};
 };
 
 }

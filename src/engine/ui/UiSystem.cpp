@@ -81,13 +81,13 @@ void UiSystem::RunPass(Node& node, int axis, bool arranging) {
 
 std::vector<Canvas*> UiSystem::SortingCanvases() const {
     std::vector<Canvas*> canvases;
+    const auto place = [](const Canvas* canvas) {
+        return std::tuple(canvas->SortingLayer, canvas->SortingOrder, -canvas->GetNode().WorldPosition().z);
+    };
     for (const Ref<Canvas>& canvas : _canvases) {
         if (canvas->SortsItself())
-            canvases.push_back(canvas.Get());
+            canvases.insert(std::ranges::upper_bound(canvases, place(canvas.Get()), {}, place), canvas.Get());
     }
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
-        return std::tuple(canvas->SortingLayer, canvas->SortingOrder, -canvas->GetNode().WorldPosition().z);
-    });
     return canvases;
 }
 
