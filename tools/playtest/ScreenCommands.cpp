@@ -1,3 +1,4 @@
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
@@ -5,8 +6,6 @@
 #include "playtest/Driver.h"
 #include "playtest/Screen.h"
 #include "playtest/Target.h"
-
-#include "engine/scene/World.h"
 
 namespace Playtest {
 namespace {
@@ -59,7 +58,7 @@ Json Tap(Driver& driver, Arguments& arguments) {
 Json TypeText(Driver& driver, Arguments& arguments) {
     if (!Service<Input>().IsTextInputActive())
         throw std::runtime_error("no field has the focus");
-    driver.GetPlatform().Send(TextEvent{TextEvent::Kind::Insert, arguments.Rest()});
+    driver.GetPlatform().Post(TextEvent{TextEvent::Kind::Insert, arguments.Rest()});
     driver.RunFrames();
     return {};
 }

@@ -24,11 +24,12 @@ float BaseLength(const UiRect& item, int axis) {
 }
 
 // A field that a tween or a template can change: the layout is then due.
-#define LAYOUT_FIELD(Name) \
-    type.Property<[](const auto& rule) { return rule.Name; }, [](auto& rule, auto value) { \
-        rule.Name = value; \
-        rule.Invalidate(); \
-    }>(#Name)
+#define LAYOUT_FIELD(Name)                                                                                             \
+    type.Property<[](const auto& rule) { return rule.Name; },                                                          \
+                  [](auto& rule, auto value) {                                                                         \
+                      rule.Name = value;                                                                               \
+                      rule.Invalidate();                                                                               \
+                  }>(#Name)
 
 ENGINE_DESCRIBE(Engine::LayoutRule, UiComponent) {}
 
@@ -156,7 +157,8 @@ void LineLayout::Arrange(int axis) {
 
     float start = AlignedStart(axis, needed + spare);
     for (UiRect* item : items) {
-        const float length = BaseLength(*item, axis) + (spare > 0.0f ? spare * FlexibilityOf(*item) / flexibility : 0.0f);
+        const float length =
+            BaseLength(*item, axis) + (spare > 0.0f ? spare * FlexibilityOf(*item) / flexibility : 0.0f);
         Put(*item, axis, start, length);
         start += length + Spacing;
     }

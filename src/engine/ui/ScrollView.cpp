@@ -97,7 +97,8 @@ void ScrollView::OnDrag(const UiEvent& event) {
     for (int axis = 0; axis < 2; ++axis) {
         if (!Scrolls(axis))
             continue;
-        position[axis] = Edges == ScrollEdges::Unrestricted ? wanted[axis] : Clamp(wanted[axis], range.Min[axis], range.Max[axis]);
+        position[axis] =
+            Edges == ScrollEdges::Unrestricted ? wanted[axis] : Clamp(wanted[axis], range.Min[axis], range.Max[axis]);
         if (Edges == ScrollEdges::Elastic)
             position[axis] += RubberBand(wanted[axis] - position[axis], GetViewport().Size()[axis]);
     }
@@ -131,7 +132,8 @@ void ScrollView::OnLateFrame() {
     if (!_dragging)
         Coast(deltaTime);
     else if (deltaTime > 0.0f)
-        Velocity = Lerp(Velocity, (Content->AnchoredPosition() - _lastPosition) / deltaTime, VelocityTracking * deltaTime);
+        Velocity =
+            Lerp(Velocity, (Content->AnchoredPosition() - _lastPosition) / deltaTime, VelocityTracking * deltaTime);
 
     const glm::vec2 position = Content->AnchoredPosition();
     const Rect range = Range();

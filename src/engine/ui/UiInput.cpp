@@ -18,7 +18,9 @@ bool IsDrag(const Node& node, const UiEvent& event) {
     Canvas* canvas = node.FindAbove<Canvas>();
     if (!canvas)
         return false;
-    const auto inCanvas = [&](glm::vec2 point) { return canvas->Root().GetRect().WorldToLocal(canvas->ScreenToWorld(point)); };
+    const auto inCanvas = [&](glm::vec2 point) {
+        return canvas->Root().GetRect().WorldToLocal(canvas->ScreenToWorld(point));
+    };
     return glm::distance(inCanvas(event.Position), inCanvas(event.PressPosition)) >= DragThreshold;
 }
 
