@@ -1,6 +1,7 @@
 #include "game/data/settings/GameSystemSettings.h"
 
 #include "engine/core/Describe.h"
+#include "kit/backend/ServerAddress.h"
 #include "kit/common/AssetSingleton.h"
 
 #include <fmt/format.h>
@@ -31,11 +32,7 @@ std::string GameSystemSettings::FullPath() {
     return fmt::format("{}{}{}", SettingsPath, SettingsAssetName, SettingsExtension);
 }
 
-void GameSystemSettings::ResolveLinks(std::string_view serverUrl) {
-    if (serverUrl.ends_with('/'))
-        serverUrl.remove_suffix(1);
-    for (std::string* link : {&PolicyUrl, &TermsUrl, &PrivacyPolicyUrl, &CCPAUrl, &GDPRUrl, &FAQUrl, &StorePageUrl}) {
-        if (link->starts_with('/'))
-            link->insert(0, serverUrl);
-    }
+void GameSystemSettings::OnLoaded() {
+    for (std::string* link : {&PolicyUrl, &TermsUrl, &PrivacyPolicyUrl, &CCPAUrl, &GDPRUrl, &FAQUrl, &StorePageUrl})
+        *link = Ostrel::ServerAddress::Expand(*link);
 }

@@ -30,8 +30,8 @@ public:
     static std::string AssetFullPath() { return "Assets/" + FullPath(); }
     static std::string ResourcesPath() { return std::string(SettingsAssetName); }
 
-    // Completes the links that are written as a path ("/pages/terms"), which are pages of the game's own server.
-    void ResolveLinks(std::string_view serverUrl);
+    // Completes the links that start with "{server}".
+    void OnLoaded() override;
 
     std::string PolicyUrl;
     float OpenUrlDelaySec = 0;

@@ -1,0 +1,18 @@
+#include "game/data/localization/LocalizeMeta.h"
+
+#include "engine/content/ContentMarks.h"
+#include "engine/core/Describe.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "game/data/localization/LocalizeManager.h"
+
+ENGINE_DESCRIBE(LocalizeMeta, Engine::Component) {
+    ENGINE_FIELDS(LocalizeKey);
+    type.Mark("LocalizeKey", Engine::TextKey{});
+}
+
+void LocalizeMeta::ApplyLocalize() {
+    auto* label = GetNode().Get<Engine::Label>();
+    if (label && !LocalizeKey.empty())
+        label->SetText(LocalizeManager::Instance().GetString(LocalizeKey));
+}
