@@ -6,6 +6,8 @@ started+=($!)
 eventually "the X server did not start" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
+# D-Bus and the graphics driver leave memory behind in libraries that are unloaded by the time leaks are looked for.
+export ASAN_OPTIONS=detect_leaks=0
 
 # The scene's background, in the server's frame buffer.
 screen_shows_scene() {

@@ -50,6 +50,8 @@ void HeadlessPlatform::PostWheel(glm::vec2 notches) {
 }
 
 void HeadlessPlatform::PollEvents(Input& input) {
+    if (IsPaused())
+        return;
     for (const auto& feed : _posted)
         feed(input);
     _posted.clear();
