@@ -17,16 +17,17 @@ struct Motion;
 enum class ParticleCommand { Play, Stop };
 BOOST_DESCRIBE_ENUM(ParticleCommand, Play, Stop)
 
+// Written as a number, a list of numbers or a colour.
+struct StepValue {
+    ENGINE_RECORD(StepValue);
+
+    glm::vec4 Parts{0};
+};
+
 // One line of a SequenceController. It does one thing: Tween, Animation, Active, Sound, Particles or Call. With none of
 // them it is a pause.
 struct SequenceStep {
     ENGINE_RECORD(SequenceStep);
-
-    // A number, a list of numbers or a colour.
-    struct Value {
-        ENGINE_RECORD(Value);
-        glm::vec4 Parts{0};
-    };
 
     // Throws std::invalid_argument when the target lacks what the step needs.
     Motion ToMotion(Node& home) const;
@@ -41,9 +42,9 @@ struct SequenceStep {
 
     // A path as Channel::Of takes it.
     std::string Tween;
-    std::optional<Value> From;
-    std::optional<Value> To;
-    std::optional<Value> By;
+    std::optional<StepValue> From;
+    std::optional<StepValue> To;
+    std::optional<StepValue> By;
     Engine::Ease Ease = Engine::Ease::OutQuad;
     std::optional<Engine::Curve> Curve;
     int Loops = 1;

@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSource.h"
 
+#include "engine/async/Generators.h"
 #include "engine/async/Time.h"
 #include "engine/core/Describe.h"
 #include "engine/particles/ParticleAttractor.h"
@@ -9,11 +10,6 @@
 
 namespace Engine {
 namespace {
-
-// Seeds the emitters of one run.
-struct ParticleSeeds {
-    Random Generator;
-};
 
 glm::vec2 Heading(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
@@ -32,7 +28,6 @@ void ParticleSource::Play() {
 }
 
 void ParticleSource::Restart() {
-    _random = Random(Service<ParticleSeeds>().Generator.NextSeed());
     _emitting = _atStart = true;
     _paused = false;
     _time = -std::max(Delay, 0.0F);
@@ -112,8 +107,9 @@ void ParticleSource::Emit(int count) {
 }
 
 Particle ParticleSource::NewParticle(const Affine& toWorld) {
-    const auto within = [this](Range range) { return Lerp(range.x, range.y, _random.Value()); };
-    const auto anyOf = [this](const auto& list) { return _random.Range(0, static_cast<int>(list.size())); };
+    Random& random = VisualRandom();
+    const auto within = [&](Range range) { return Lerp(range.x, range.y, random.Value()); };
+    const auto anyOf = [&](const auto& list) { return random.Range(0, static_cast<int>(list.size())); };
 
     Particle particle;
     glm::vec2 heading = Heading(Direction + within({-Spread, Spread}) / 2);
@@ -121,7 +117,7 @@ Particle ParticleSource::NewParticle(const Affine& toWorld) {
         particle.Position = glm::vec2{within({-Box.x, Box.x}), within({-Box.y, Box.y})} / 2.0F;
     } else if (Shape != EmitterShape::Point) {
         const glm::vec2 outwards = Spread >= 360 ? heading : Heading(within({0, 360}));
-        particle.Position = outwards * Radius * (Shape == EmitterShape::Ring ? 1 : std::sqrt(_random.Value()));
+        particle.Position = outwards * Radius * (Shape == EmitterShape::Ring ? 1 : std::sqrt(random.Value()));
     }
     if (WorldSpace) {
         particle.Position = toWorld.Point(particle.Position);

@@ -4,7 +4,6 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Gradient.h"
-#include "engine/core/Random.h"
 #include "engine/core/Signal.h"
 
 #include <memory>
@@ -49,7 +48,7 @@ struct ParticleBurst {
 };
 
 // Emits and moves particles. It is the shared half of ParticleEmitter (world) and UIParticleEmitter, and either can be
-// found on a node as this. Its randomness is its own, so effects never change the course of a play.
+// found on a node as this.
 class ParticleSource {
 public:
     // Each particle draws its value between x and y.
@@ -140,7 +139,6 @@ private:
     Component& _host;
     std::vector<Particle> _particles;
     std::vector<Ref<Node>> _hits;
-    Random _random;
     bool _emitting = false;
     bool _paused = false;
     bool _atStart = false;
