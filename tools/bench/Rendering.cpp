@@ -140,6 +140,44 @@ void EightFullScreenLayers(benchmark::State& state) {
     }
 }
 
+// The same layers in plain GL: one texture of the screen's size, and nothing but a read in the shader.
+void EightFullScreenLayersFloor(benchmark::State& state) {
+    Stage stage;
+    stage.Platform.GetDisplay().MakeContextCurrent();
+    const glm::ivec2 size = stage.Platform.GetDisplay().Size();
+    const std::pair<GLenum, const char*> shaders[] = {{GL_VERTEX_SHADER, R"(#version 300 es
+            out vec2 uv;
+            void main() { uv = vec2(gl_VertexID & 1, gl_VertexID >> 1); gl_Position = vec4(uv * 2. - 1., 0, 1); })"},
+                                                      {GL_FRAGMENT_SHADER, R"(#version 300 es
+            precision highp float;
+            uniform sampler2D image; in vec2 uv; out vec4 color;
+            void main() { color = texture(image, uv); })"}};
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] : shaders) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    glLinkProgram(program);
+    glUseProgram(program);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Bitmap::Filled(size, glm::u8vec4(100)).Pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const auto frame = [] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (int i = 0; i < 8; ++i)
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glFinish();
+    };
+    frame();
+    for (auto _ : state)
+        frame();
+}
+
 void FirstUseOfAGlyph(benchmark::State& state) {
     Stage stage;
     const auto font = Content::Get().Load<Font>("fonts/title");
@@ -162,7 +200,8 @@ void LayingOutASentence(benchmark::State& state) {
 
 BENCHMARK(SpritesAsNodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpritesFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(EightFullScreenLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EightFullScreenLayers)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(EightFullScreenLayersFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(FirstUseOfAGlyph)->Unit(benchmark::kMillisecond);
 BENCHMARK(LayingOutASentence)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,7 @@ constexpr std::size_t Reach = 24;
 
 void Batcher::Reset(glm::vec2 viewMin, glm::vec2 viewMax) {
     _count = 0;
-    _vertices.clear();
+    _vertices.Clear();
     _effects.clear();
     _origin = viewMin;
     _cellsPerUnit = GridSize / glm::max(viewMax - viewMin, 1e-6f);
@@ -28,30 +28,17 @@ int Batcher::Intern(const Effects& effects) {
     return static_cast<int>(_effects.size()) - 1;
 }
 
-void Batcher::AddQuad(const DrawState& state, const Quad& quad, glm::vec2 min, glm::vec2 max) {
-    std::vector<std::uint32_t>& indices = Choose(state, min, max).Indices;
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
-    for (const Vertex& vertex : quad)
-        _vertices.push_back(vertex);
-    for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0})
-        indices.push_back(first + corner);
-}
-
 void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                   glm::vec2 min, glm::vec2 max) {
     Batch& batch = Choose(state, min, max);
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    for (const std::uint16_t index : indices)
-        batch.Indices.push_back(first + index);
+    const auto first = static_cast<std::uint32_t>(_vertices.Size());
+    std::ranges::copy(vertices, _vertices.Append(vertices.size()));
+    std::ranges::transform(indices, batch._indices.Append(indices.size()), [&](auto index) { return first + index; });
 }
 
 Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2 max) {
-    if (_count > 0 && _batches[_count - 1].State == state)
-        return _batches[_count - 1];
-
     const auto end = _batches.begin() + _count;
-    for (std::size_t back = 2; back <= std::min(_count, Reach); ++back) {
+    for (std::size_t back = 1; back <= std::min(_count, Reach); ++back) {
         const auto candidate = end - back;
         if (candidate->State != state)
             continue;
@@ -65,7 +52,7 @@ Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2
         _batches.emplace_back();
     Batch& batch = _batches[_count++];
     batch.State = state;
-    batch.Indices.clear();
+    batch._indices.Clear();
     batch._cells.fill(0);
     batch._marked = 0;
     return batch;
@@ -73,10 +60,11 @@ Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2
 
 // Cells are marked only here, so a batch that nothing tries to pass under never pays for them.
 bool Batcher::Touches(Batch& batch, const Cells& cells) const {
-    for (; batch._marked < batch.Indices.size(); batch._marked += 3) {
-        const glm::vec2 a = _vertices[batch.Indices[batch._marked]].Position;
-        const glm::vec2 b = _vertices[batch.Indices[batch._marked + 1]].Position;
-        const glm::vec2 c = _vertices[batch.Indices[batch._marked + 2]].Position;
+    const auto corner = [&](int i) { return Vertices()[batch.Indices()[batch._marked + i]].Position; };
+    for (; batch._marked < batch.Indices().size(); batch._marked += 3) {
+        const glm::vec2 a = corner(0);
+        const glm::vec2 b = corner(1);
+        const glm::vec2 c = corner(2);
         const Cells covered = CellsOf(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)));
         for (int row = covered.FirstRow; row <= covered.LastRow; ++row)
             batch._cells[row] |= covered.Columns;

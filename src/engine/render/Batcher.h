@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/AppendBuffer.h"
 #include "engine/render/DrawState.h"
 
 #include <array>
@@ -15,12 +16,14 @@ class Batcher {
 public:
     class Batch {
     public:
+        std::span<const std::uint32_t> Indices() const { return _indices.View(); }
+
         DrawState State;
-        std::vector<std::uint32_t> Indices;
 
     private:
         friend class Batcher;
 
+        AppendBuffer<std::uint32_t> _indices;
         // The cells of a grid over the view that the first `_marked` indices touch, one word a row.
         std::array<std::uint64_t, 128> _cells{};
         std::size_t _marked = 0;
@@ -30,13 +33,20 @@ public:
     // The index of these effects, for a DrawState.
     int Intern(const Effects& effects);
 
-    // `min` and `max` bound the geometry.
-    void AddQuad(const DrawState& state, const Quad& quad, glm::vec2 min, glm::vec2 max);
+    // `min` and `max` bound the geometry. The caller writes the quad's four vertices.
+    Vertex* AddQuad(const DrawState& state, glm::vec2 min, glm::vec2 max) {
+        const bool continues = _count > 0 && _batches[_count - 1].State == state;
+        std::uint32_t* index = (continues ? _batches[_count - 1] : Choose(state, min, max))._indices.Append(6);
+        const auto first = static_cast<std::uint32_t>(_vertices.Size());
+        for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0})
+            *index++ = first + corner;
+        return _vertices.Append(4);
+    }
     void Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
              glm::vec2 min, glm::vec2 max);
 
     std::span<const Batch> All() const { return {_batches.data(), _count}; }
-    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const Vertex> Vertices() const { return _vertices.View(); }
     const Effects& EffectsAt(int index) const { return _effects[index]; }
 
 private:
@@ -53,7 +63,7 @@ private:
     // Those beyond `_count` are kept for their buffers.
     std::vector<Batch> _batches;
     std::size_t _count = 0;
-    std::vector<Vertex> _vertices;
+    AppendBuffer<Vertex> _vertices;
     std::vector<Effects> _effects;
     glm::vec2 _origin{};
     glm::vec2 _cellsPerUnit{};

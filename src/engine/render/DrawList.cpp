@@ -16,6 +16,11 @@ Rect BoundsOf(std::span<const Vertex> vertices) {
     return bounds;
 }
 
+// Unlike glm::abs it does not branch, which turning sprites would mispredict.
+glm::vec2 Magnitudes(glm::vec2 v) {
+    return {std::fabs(v.x), std::fabs(v.y)};
+}
+
 // False when anything is NaN.
 bool Overlap(const Rect& a, const Rect& b) {
     return a.Min.x < b.Max.x && a.Max.x > b.Min.x && a.Min.y < b.Max.y && a.Max.y > b.Min.y;
@@ -64,8 +69,28 @@ void DrawList::Reset(const Rect& view) {
 }
 
 void DrawList::AddSprite(const Paint& paint, const Affine& toWorld, VertexColor color) {
-    if (paint.Picture)
-        AddRect(paint, toWorld, paint.Picture->Bounds(), color);
+    if (!paint.Picture)
+        return;
+    const Sprite& sprite = *paint.Picture;
+    if (paint.HasProperties() || paint.Additive || _clips.size() > 1 || !_masks.empty()) {
+        AddRect(paint, toWorld, sprite.Bounds(), color);
+        return;
+    }
+
+    // Most of a frame is plain sprites, so they go straight to their batch.
+    const glm::vec2 size = sprite.WorldSize();
+    const glm::vec2 right = toWorld.X * size.x;
+    const glm::vec2 up = toWorld.Y * size.y;
+    const glm::vec2 corner = glm::vec2(toWorld.Origin) - right * sprite.Pivot.x - up * sprite.Pivot.y;
+    const Rect bounds = Rect::FromCenter(corner + (right + up) * 0.5f, Magnitudes(right) + Magnitudes(up));
+    if (!Overlap(bounds, _view) || color.Channels == glm::u8vec4(0))
+        return;
+    const UvRect uv = sprite.Uv;
+    Vertex* vertices = _batcher.AddQuad({paint.Image}, bounds.Min, bounds.Max);
+    vertices[0] = {corner, uv.Min, color};
+    vertices[1] = {corner + up, {uv.Min.x, uv.Max.y}, color};
+    vertices[2] = {corner + up + right, uv.Max, color};
+    vertices[3] = {corner + right, {uv.Max.x, uv.Min.y}, color};
 }
 
 void DrawList::AddRect(const Paint& paint, const Affine& toWorld, const Rect& rect, VertexColor color) {
@@ -151,7 +176,7 @@ void DrawList::DropClipsAndMasks() {
 UvRect DrawList::Use(const Paint& paint) {
     _state = {paint.Image};
     _tint.reset();
-    const bool isPlain = !paint.Surface && (!paint.Properties || paint.Properties->Empty()) && _masks.empty();
+    const bool isPlain = !paint.HasProperties() && _masks.empty();
     const UvRect uv = !isPlain ? UseEffects(paint) : paint.Picture ? paint.Picture->Uv : UvRect{};
 
     // With premultiplied colours, covering nothing is adding.
@@ -192,7 +217,7 @@ void DrawList::Emit(const Quad& quad) {
     if (!Overlap(bounds, _clips.back()))
         return;
     if (_clips.size() == 1 || Encloses(_clips.back(), bounds)) {
-        _batcher.AddQuad(_state, quad, bounds.Min, bounds.Max);
+        std::ranges::copy(quad, _batcher.AddQuad(_state, bounds.Min, bounds.Max));
         return;
     }
     EmitClipped(quad[0], quad[1], quad[2]);

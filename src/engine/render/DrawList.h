@@ -19,6 +19,8 @@ struct Paint {
     Paint(const Texture* image, const Material* material = nullptr, const PropertyBlock* properties = nullptr)
         : Image(image), Surface(material), Properties(properties) {}
 
+    bool HasProperties() const { return Surface || (Properties && !Properties->Empty()); }
+
     const Sprite* Picture = nullptr;
     const Texture* Image = nullptr;
     const Material* Surface = nullptr;

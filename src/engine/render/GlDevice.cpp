@@ -32,6 +32,27 @@ void Clear(VertexColor color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+float Area(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+
+// Whether anything in the batch is drawn at less than half its size, where bilinear filtering begins to sparkle.
+// Choosing among mip levels makes a software renderer half as slow again, so other batches do without.
+bool NeedsMipLevels(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit) {
+    constexpr float MostTexelsInAPixel = 4.6f;
+    const glm::vec2 texels = batch.State.Image->Size();
+    const float limit = MostTexelsInAPixel * pixelsPerUnit.x * pixelsPerUnit.y / (texels.x * texels.y);
+    const std::span indices = batch.Indices();
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vertex& a = batcher.Vertices()[indices[i]];
+        const Vertex& b = batcher.Vertices()[indices[i + 1]];
+        const Vertex& c = batcher.Vertices()[indices[i + 2]];
+        if (Area(a.Uv, b.Uv, c.Uv) > limit * Area(a.Position, b.Position, c.Position))
+            return true;
+    }
+    return false;
+}
+
 void UploadPicture(const std::string& address, const std::function<Bitmap()>& decode) {
     Bitmap bitmap = Bitmap::Filled({1, 1}, {0, 0, 0, 0});
     try {
@@ -43,7 +64,6 @@ void UploadPicture(const std::string& address, const std::function<Bitmap()>& de
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size.x, bitmap.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.Pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -126,14 +146,15 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
 
     std::size_t indexBytes = 0;
     for (const Batcher::Batch& batch : batcher.All())
-        indexBytes += std::span(batch.Indices).size_bytes();
+        indexBytes += batch.Indices().size_bytes();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, nullptr, GL_STREAM_DRAW);
     std::size_t offset = 0;
     for (const Batcher::Batch& batch : batcher.All()) {
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, std::span(batch.Indices).size_bytes(), batch.Indices.data());
-        offset += std::span(batch.Indices).size_bytes();
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, batch.Indices().size_bytes(), batch.Indices().data());
+        offset += batch.Indices().size_bytes();
     }
 
+    const glm::vec2 pixelsPerUnit = pass.Viewport.Size() * glm::vec2(pass.TargetSize) / pass.List.View().Size();
     const glm::vec2 scale = 2.f / pass.List.View().Size();
     const glm::vec4 view(scale, -pass.List.View().Center() * scale);
     offset = 0;
@@ -144,6 +165,9 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         // A texture cannot be read while it is drawn into.
         const bool readsTarget = pass.Target && state.Image == pass.Target;
         Bind(GlProgram::ImageUnit, state.Image);
+        if (state.Image && state.Image->_kind == Texture::Kind::Picture)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            NeedsMipLevels(batcher, batch, pixelsPerUnit) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         if (state.Effects >= 0) {
             const Effects& effects = batcher.EffectsAt(state.Effects);
             program.Apply(effects);
@@ -152,8 +176,9 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
             Bind(GlProgram::WorldMaskUnit, effects.Mask.Image);
         }
         if (!readsTarget)
-            glDrawElements(GL_TRIANGLES, batch.Indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
-        offset += std::span(batch.Indices).size_bytes();
+            glDrawElements(GL_TRIANGLES, batch.Indices().size(), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(offset));
+        offset += batch.Indices().size_bytes();
     }
 }
 

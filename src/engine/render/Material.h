@@ -40,6 +40,7 @@ private:
 };
 
 // Values for the shaders. An object's own block wins over its material, and that over the global block.
+// What has neither a material nor a block is drawn plainly, whatever the globals say.
 class PropertyBlock {
 public:
     struct Entry {

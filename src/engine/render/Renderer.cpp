@@ -57,7 +57,7 @@ void Renderer::Prepare() {
         queue.Draw(camera->Layers, pass.List);
         for (const Batcher::Batch& batch : pass.List.Batches().All()) {
             ++_stats.DrawCalls;
-            _stats.Triangles += static_cast<int>(batch.Indices.size() / 3);
+            _stats.Triangles += static_cast<int>(batch.Indices().size() / 3);
         }
     }
 }

@@ -1,10 +1,8 @@
 #include "engine/text/FontFace.h"
 
 #include "engine/content/TextAsset.h"
-#include "engine/render/Texture.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 #include <hb.h>
 #include <unicode/uchar.h>
 
@@ -37,8 +35,6 @@ FontFace::FontFace(std::shared_ptr<const TextAsset> file)
     if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), bytes.size(), 0, &_handles->Face) ||
         !FT_IS_SCALABLE(_handles->Face) || FT_Set_Pixel_Sizes(_handles->Face, 0, GlyphField::TexelsPerEm))
         throw std::runtime_error("the file is not a scalable font");
-    const FT_Int spread = DistanceField::Spread;
-    FT_Property_Set(library, "bsdf", "spread", &spread);
 
     const Owned<hb_blob_t, hb_blob_destroy> blob(
         hb_blob_create(bytes.data(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
@@ -93,23 +89,10 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text) const {
     return glyphs;
 }
 
-// Distances are measured on a rendered bitmap: many times faster than on the outline, and overlapping contours do no
-// harm.
 GlyphField FontFace::Rasterize(unsigned glyph) const {
-    const FT_GlyphSlot slot = _handles->Face->glyph;
-    if (FT_Load_Glyph(_handles->Face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-        slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
+    if (FT_Load_Glyph(_handles->Face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
         return {};
-
-    const FT_Bitmap& bitmap = slot->bitmap;
-    GlyphField field{{bitmap.width, bitmap.rows}};
-    field.Origin = {slot->bitmap_left, slot->bitmap_top - field.Size.y};
-    field.Values.reserve(std::size_t{bitmap.width} * bitmap.rows);
-    for (int row = field.Size.y - 1; row >= 0; --row) {
-        const std::uint8_t* first = bitmap.buffer + row * bitmap.pitch;
-        field.Values.insert(field.Values.end(), first, first + bitmap.width);
-    }
-    return field;
+    return GlyphField::Measure(*_handles->Face->glyph);
 }
 
 } // namespace Engine

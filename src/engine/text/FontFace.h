@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/text/GlyphField.h"
 
 #include <memory>
 #include <string_view>
@@ -17,16 +18,6 @@ struct ShapedGlyph {
     std::size_t Cluster = 0;
     float Advance = 0;
     glm::vec2 Offset{};
-};
-
-// Distances to a glyph's outline, as a DistanceField holds them.
-struct GlyphField {
-    static constexpr int TexelsPerEm = 56;
-
-    glm::ivec2 Size{};
-    // The bottom left, in texels from the pen.
-    glm::ivec2 Origin{};
-    std::vector<std::uint8_t> Values;
 };
 
 // One font file, opened.

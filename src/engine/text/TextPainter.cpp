@@ -46,7 +46,7 @@ private:
         GlyphAtlas::Entry bar = _atlas.Find(*character.Face, character.Face->GlyphOf('-'));
         bar.Uv.Min.x = bar.Uv.Max.x = (bar.Uv.Min.x + bar.Uv.Max.x) / 2;
         bar.InkSize.x = std::numeric_limits<float>::infinity();
-        const float top = line.Baseline - 0.1f * character.Size;
+        const float top = line.Baseline - 0.17f * character.Size;
         const float bottom = top - 0.075f * character.Size;
         Add(coat, character,
             {{{character.Left, bottom}, {character.Left, top}, {character.Right, top}, {character.Right, bottom}}},
