@@ -1,0 +1,91 @@
+#include "game/play/monsters/VoppyBucket.h"
+
+#include "engine/async/Time.h"
+#include "engine/core/Describe.h"
+#include "engine/platform/Input.h"
+#include "engine/text/WorldText.h"
+#include "kit/assets/AssetService.h"
+#include "kit/common/TestUtil.h"
+
+namespace Game::Voppy {
+
+ENGINE_DESCRIBE(Game::Voppy::VoppyBucket, Engine::Component) {
+    ENGINE_FIELDS(Bg, PotionStack, Root);
+}
+
+ENGINE_DESCRIBE(Game::Voppy::BucketController, Engine::Component) {
+    ENGINE_FIELDS(VoppyBucketRef, Root);
+}
+
+VoppyBucket& VoppyBucket::Init(IListener& listener) {
+    PotionStack->Init();
+    _listener = listener;
+    if (!TextMesh) {
+        TextMesh = TestUtil::CreateWorldText("", &GetNode(), glm::vec3(0), 20, Engine::Color::Black(), 1);
+        TextMesh->GetNode().SetScale({5, 5, 0});
+    }
+    UpdateCountText();
+    TextMesh->GetNode().SetActive(IsDebug());
+    return *this;
+}
+
+void VoppyBucket::SetMoveTarget(glm::vec3 position) {
+    _target = MoveToTarget{GetNode().WorldPosition(), position};
+}
+
+void VoppyBucket::Add(MonsterColorType color) {
+    PotionStack->AddStack(color);
+    UpdateCountText();
+}
+
+void VoppyBucket::UpdateCountText() {
+    TextMesh->Text = fmt::format("{0}/{1}", PotionStack->CurrentStack(), PotionStack->MaxStack());
+}
+
+void VoppyBucket::OnBucketReady() {
+    Ostrel::AssetService::Instantiate(PotionCompleteKey, Root.Get());
+}
+
+void VoppyBucket::OnPress(glm::vec2) {
+    if (_listener)
+        _listener->OnClick(*this);
+}
+
+void VoppyBucket::OnFrame() {
+    if (_target) {
+        _target->Time += Engine::Time::Delta();
+        GetNode().SetWorldPosition(
+            Engine::Lerp(_target->Curr, _target->Target, _target->Time / MoveToTarget::Duration));
+    }
+    if (Engine::Service<Engine::Input>().KeyPressed(Engine::Key::Space))
+        OnPress({});
+}
+
+void BucketController::Init(Voppy::VoppyArea& voppyArea, Row<StageDataTableRecord> stageData) {
+    VoppyController::Init(voppyArea, std::move(stageData));
+    Event::OnSqueezeMonster::AddListener(*this, &BucketController::OnSqueezeMonster);
+    CreateBucket();
+}
+
+void BucketController::CreateBucket() {
+    if (VoppyBucketRef.IsValid())
+        VoppyBucket = Ostrel::AssetService::Instantiate<Voppy::VoppyBucket>(VoppyBucketRef, Root.Get());
+    if (VoppyBucket)
+        VoppyBucket->Init(*this);
+}
+
+void BucketController::OnSqueezeMonster(const Event::OnSqueezeMonster& e) {
+    VoppyBucket->SetMoveTarget({e.Pos.x, VoppyBucket->GetNode().WorldPosition().y, 0});
+    VoppyBucket->Add(e.Color);
+}
+
+void BucketController::OnClick(Voppy::VoppyBucket& bucket) {
+    const PotionStackInfo& potion = bucket.PotionStack->PotionStackInfo();
+    if (potion.Count() == 0)
+        return;
+    EventRouter::Schedule<Event::OnReadyBucket>().StackInfo = std::make_shared<PotionStackInfo>(potion);
+    bucket.OnBucketReady();
+    bucket.Init(*this);
+}
+
+}
