@@ -1,6 +1,5 @@
 #include "engine/async/Runtime.h"
 #include "engine/platform/Platform.h"
-#include "game/data/settings/GameSystemSettings.h"
 #include "kit/backend/ServerAddress.h"
 #include "launch/Launch.h"
 #include "standins/server/EmbeddedServer.h"
@@ -27,7 +26,6 @@ void InstallBackEnd(const Options& options) {
     else if (IsOnThisMachine(url))
         platform.SetReachability(Engine::Reachability::LocalNetwork);
     Engine::Service<Ostrel::ServerAddress>().Url = url;
-    GameSystemSettings::Instance()->ResolveLinks(url);
 }
 
 } // namespace
