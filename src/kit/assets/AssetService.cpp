@@ -42,33 +42,33 @@ void AssetService::DefaultExceptionHandler(const AssetServiceException& exceptio
 
 Task<> AssetService::Initialize(Engine::BundleStore::IdTransform internalIdTransformFunc) {
     State& state = GetState();
-    if (state.Initialized)
+    if (state._initialized)
         co_return;
-    state.ServiceBundleDownloader = std::make_shared<AssetDownloader>();
-    state.CancellationTokenSource = {};
+    state._serviceBundleDownloader = std::make_shared<AssetDownloader>();
+    state._cancellationTokenSource = {};
 
     const BundleList bundles = GetCurrentCatalogBundleList();
-    state.BuiltinBundles.insert(bundles.localBundles.begin(), bundles.localBundles.end());
+    state._builtinBundles.insert(bundles.localBundles.begin(), bundles.localBundles.end());
     Content::Get().Bundles().SetIdTransform(internalIdTransformFunc ? internalIdTransformFunc
                                                                     : InternalIdTransformFunc);
 
-    state.GlobalAssetHelper = CreateHelper(nullptr);
-    UpdateBundleDownloadConfirmations(state.CancellationTokenSource.Token()).Forget();
-    state.Quitting = Engine::Runtime::Quitting().Connect(OnApplicationQuitting);
+    state._globalAssetHelper = CreateHelper(nullptr);
+    UpdateBundleDownloadConfirmations(state._cancellationTokenSource.Token()).Forget();
+    state._quitting = Engine::Runtime::Quitting().Connect(OnApplicationQuitting);
     GameScopeReset();
-    state.Initialized = true;
+    state._initialized = true;
 }
 
 void AssetService::GameScopeReset() {
     State& state = GetState();
     const Helper global = GetAssetHelper(AssetLifeScope::Global);
     auto& world = Engine::Service<Engine::World>();
-    state.SceneLoaded = world.SceneLoaded.Connect(OnSceneLoaded);
-    state.SceneUnloaded = world.SceneUnloaded.Connect(OnSceneUnloaded);
+    state._sceneLoaded = world.SceneLoaded.Connect(OnSceneLoaded);
+    state._sceneUnloaded = world.SceneUnloaded.Connect(OnSceneUnloaded);
 
-    if (const Helper old = state.GameAssetHelper)
+    if (const Helper old = state._gameAssetHelper)
         old->Dispose();
-    state.GameAssetHelper = CreateHelper(global);
+    state._gameAssetHelper = CreateHelper(global);
     OnSceneLoaded(world.ActiveScene(), Engine::SceneMode::Single);
 }
 
@@ -76,32 +76,32 @@ void AssetService::OnSceneLoaded(const Engine::Scene&, Engine::SceneMode mode) {
     if (mode == Engine::SceneMode::Additive)
         return;
     State& state = GetState();
-    DisposeScope(state.SceneAssetHelper);
-    state.SceneAssetHelper = CreateHelper(state.GameAssetHelper);
+    DisposeScope(state._sceneAssetHelper);
+    state._sceneAssetHelper = CreateHelper(state._gameAssetHelper);
 }
 
 void AssetService::OnSceneUnloaded(const Engine::Scene& scene) {
     if (scene == Engine::Service<Engine::World>().ActiveScene())
-        DisposeScope(GetState().SceneAssetHelper);
+        DisposeScope(GetState()._sceneAssetHelper);
 }
 
 void AssetService::Cleanup() {
     State& state = GetState();
-    state.Quitting.Disconnect();
-    state.SceneLoaded.Disconnect();
-    state.SceneUnloaded.Disconnect();
-    state.CancellationTokenSource.Cancel();
-    state.Initialized = false;
+    state._quitting.Disconnect();
+    state._sceneLoaded.Disconnect();
+    state._sceneUnloaded.Disconnect();
+    state._cancellationTokenSource.Cancel();
+    state._initialized = false;
 
-    DisposeScope(state.SceneAssetHelper);
-    DisposeScope(state.GameAssetHelper);
-    DisposeScope(state.GlobalAssetHelper);
-    state.RemotePath.clear();
-    state.BuiltinBundles.clear();
-    for (const auto& [key, scope] : std::exchange(state.ManualHelpers, {}))
+    DisposeScope(state._sceneAssetHelper);
+    DisposeScope(state._gameAssetHelper);
+    DisposeScope(state._globalAssetHelper);
+    state._remotePath.clear();
+    state._builtinBundles.clear();
+    for (const auto& [key, scope] : std::exchange(state._manualHelpers, {}))
         scope->Dispose();
-    std::exchange(state.ServiceBundleDownloader, nullptr)->Dispose();
-    state.BundleDownloadConfirmations.clear();
+    std::exchange(state._serviceBundleDownloader, nullptr)->Dispose();
+    state._bundleDownloadConfirmations.clear();
 
     OnAssetLoadFailed = nullptr;
     OnDownloadRetry.Clear();
@@ -110,47 +110,47 @@ void AssetService::Cleanup() {
 }
 
 void AssetService::SetAssetDataMode(int mode) {
-    GetState().AssetDataMode = mode;
+    GetState()._assetDataMode = mode;
 }
 
 AssetService::Helper AssetService::GetAssetHelper(AssetLifeScope assetLifeScope) {
     const State& state = GetState();
     switch (assetLifeScope) {
     case AssetLifeScope::Global:
-        return state.GlobalAssetHelper ? state.GlobalAssetHelper : throw std::runtime_error(NotInitialized);
+        return state._globalAssetHelper ? state._globalAssetHelper : throw std::runtime_error(NotInitialized);
     case AssetLifeScope::Game:
     case AssetLifeScope::Scene:
-        if (!state.GameAssetHelper)
+        if (!state._gameAssetHelper)
             throw std::runtime_error("asset Service not GameStart");
         if (assetLifeScope == AssetLifeScope::Game)
-            return state.GameAssetHelper;
-        if (!state.SceneAssetHelper)
+            return state._gameAssetHelper;
+        if (!state._sceneAssetHelper)
             Engine::Log::Warning("[AssetService] Nothing loads into the scene scope while scenes are being switched");
-        return state.SceneAssetHelper;
+        return state._sceneAssetHelper;
     }
     return nullptr;
 }
 
 AssetService::Helper AssetService::CreateHelper(const Helper& parent) {
     Helper scope = parent ? parent->CreateSubAssetHelper() : AssetHelper::Create();
-    scope->SetAssetDownloader(GetState().ServiceBundleDownloader);
+    scope->SetAssetDownloader(GetState()._serviceBundleDownloader);
     return scope;
 }
 
 AssetService::Container AssetService::GetSceneScopeAsyncOperationContainer() {
-    return GetState().SceneAssetHelper;
+    return GetState()._sceneAssetHelper;
 }
 
 AssetService::Container AssetService::GetGameScopeAsyncOperationContainer() {
-    return GetState().GameAssetHelper;
+    return GetState()._gameAssetHelper;
 }
 
 AssetService::Container AssetService::GetGlobalScopeAsyncOperationContainer() {
-    return GetState().GlobalAssetHelper;
+    return GetState()._globalAssetHelper;
 }
 
 AssetService::Helper AssetService::FindManualHelper(AssetKey key) {
-    const auto& scopes = GetState().ManualHelpers;
+    const auto& scopes = GetState()._manualHelpers;
     const auto found = scopes.find(key);
     return found == scopes.end() ? nullptr : found->second;
 }
@@ -179,11 +179,11 @@ AssetService::Helper AssetService::CreateManualAssetScopeInternal(AssetKey key, 
     ReleaseManualAssetScope(key);
     const Helper scope = CreateHelper(parentHelper);
     scope->SetManualKey(key);
-    return GetState().ManualHelpers[key] = scope;
+    return GetState()._manualHelpers[key] = scope;
 }
 
 bool AssetService::ReleaseManualAssetScope(AssetKey key) {
-    const auto entry = GetState().ManualHelpers.extract(key);
+    const auto entry = GetState()._manualHelpers.extract(key);
     if (entry)
         entry.mapped()->Dispose();
     return !entry.empty();
@@ -212,7 +212,7 @@ Task<bool> AssetService::CheckAddressesExistAsync(AssetKey address, const Engine
 
 void AssetService::RegisterBundleDownloadConfirm(
     std::shared_ptr<IBundleDownloadConfirmation> bundleDownloadConfirmation) {
-    auto& waiting = GetState().BundleDownloadConfirmations;
+    auto& waiting = GetState()._bundleDownloadConfirmations;
     if (!OnLoadIncompleteDownloadedAssetAsync)
         bundleDownloadConfirmation->Confirm(true);
     else if (std::ranges::find(waiting, bundleDownloadConfirmation) == waiting.end())
@@ -220,7 +220,7 @@ void AssetService::RegisterBundleDownloadConfirm(
 }
 
 Task<> AssetService::UpdateBundleDownloadConfirmations(Engine::CancellationToken cancelToken) {
-    auto& waiting = GetState().BundleDownloadConfirmations;
+    auto& waiting = GetState()._bundleDownloadConfirmations;
     while (!cancelToken.IsCancelled()) {
         if (!waiting.empty()) {
             std::vector<DownloadHandlePtr> downloads;
@@ -243,7 +243,7 @@ Task<> AssetService::UpdateBundleDownloadConfirmations(Engine::CancellationToken
 }
 
 IAssetDownloader& AssetService::GetDownloader() {
-    const auto& downloader = GetState().ServiceBundleDownloader;
+    const auto& downloader = GetState()._serviceBundleDownloader;
     return downloader ? *downloader : throw std::runtime_error(NotInitialized);
 }
 

@@ -33,13 +33,13 @@ Task<bool> AssetService::UpdateNewRemoteCatalogAsync(std::string newRemotePath, 
 bool AssetService::RedirectionRemotePath(const std::string& newRemotePath) {
     if (!IsRemotePath(newRemotePath))
         return false;
-    GetState().RemotePath = newRemotePath;
+    GetState()._remotePath = newRemotePath;
     Content::Get().Bundles().SetIdTransform(InternalIdTransformRedirection);
     return true;
 }
 
 std::string AssetService::GetRemotePath() {
-    return GetState().RemotePath;
+    return GetState()._remotePath;
 }
 
 Task<bool> AssetService::LoadLocalCatalog(std::string localCatalogName) {
@@ -66,8 +66,8 @@ std::string AssetService::InternalIdTransformFunc(const Engine::ResourceLocation
 // The catalog has refused every primary key that could lead away from the base path.
 std::string AssetService::InternalIdTransformRedirection(const Engine::ResourceLocation& location) {
     const State& state = GetState();
-    const bool isShipped = !IsRemotePath(location.InternalId) && state.BuiltinBundles.contains(location.PrimaryKey);
-    return !location.IsBundle() || isShipped ? location.InternalId : state.RemotePath + "/" + location.PrimaryKey;
+    const bool isShipped = !IsRemotePath(location.InternalId) && state._builtinBundles.contains(location.PrimaryKey);
+    return !location.IsBundle() || isShipped ? location.InternalId : state._remotePath + "/" + location.PrimaryKey;
 }
 
 std::vector<Engine::LocationPtr> AssetService::GetAllBundleResourceLocation() {

@@ -6,23 +6,23 @@
 
 namespace Ostrel {
 
-// One for each run of the engine.
+// The service's private fields, made anew for each run of the engine.
 struct AssetService::State {
-    bool Initialized = false;
-    Helper GlobalAssetHelper;
-    Helper GameAssetHelper;
-    Helper SceneAssetHelper;
-    std::map<AssetKey, Helper> ManualHelpers;
-    Engine::CancellationSource CancellationTokenSource;
-    int AssetDataMode = 0;
-    std::shared_ptr<IAssetDownloader> ServiceBundleDownloader;
-    std::vector<std::shared_ptr<IBundleDownloadConfirmation>> BundleDownloadConfirmations;
-    std::string RemotePath;
+    bool _initialized = false;
+    Helper _globalAssetHelper;
+    Helper _gameAssetHelper;
+    Helper _sceneAssetHelper;
+    std::map<AssetKey, Helper> _manualHelpers;
+    Engine::CancellationSource _cancellationTokenSource;
+    int _assetDataMode = 0;
+    std::shared_ptr<IAssetDownloader> _serviceBundleDownloader;
+    std::vector<std::shared_ptr<IBundleDownloadConfirmation>> _bundleDownloadConfirmations;
+    std::string _remotePath;
     // The primary keys of the bundles that the package holds.
-    std::set<std::string> BuiltinBundles;
-    Engine::Connection Quitting;
-    Engine::Connection SceneLoaded;
-    Engine::Connection SceneUnloaded;
+    std::set<std::string> _builtinBundles;
+    Engine::Connection _quitting;
+    Engine::Connection _sceneLoaded;
+    Engine::Connection _sceneUnloaded;
 };
 
 } // namespace Ostrel

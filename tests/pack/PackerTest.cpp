@@ -1,0 +1,210 @@
+#include "pack/Packer.h"
+
+#include "engine/content/Bundle.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/content/ContentMarks.h"
+#include "engine/content/PackedArt.h"
+#include "engine/content/Template.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Json.h"
+#include "engine/platform/headless/TemporaryFolder.h"
+#include "engine/scene/Binding.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace PackTests {
+
+enum class Taste { Sweet, Sour };
+BOOST_DESCRIBE_ENUM(Taste, Sweet, Sour)
+
+struct Fruit {
+    ENGINE_RECORD(Fruit);
+
+    int Index = 0;
+    Taste Flavour = Taste::Sweet;
+    std::vector<int> Friends;
+    std::string Mix;
+};
+
+struct FruitTable : Asset {
+    ENGINE_OBJECT(FruitTable);
+
+    std::vector<int> _keys;
+    std::vector<std::shared_ptr<Fruit>> _values;
+};
+
+struct BuildConfig : Asset {
+    ENGINE_OBJECT(BuildConfig);
+
+    std::string gameCode, buildType, buildTarget, appVersion;
+};
+
+struct Stall : Component {
+    ENGINE_OBJECT(Stall);
+
+    Taste Flavour = Taste::Sweet;
+    std::string Title;
+    AssetRef Later;
+    std::shared_ptr<Asset> Now;
+    Binding Clicked;
+};
+
+} // namespace PackTests
+
+ENGINE_DESCRIBE(PackTests::Fruit) {
+    ENGINE_FIELDS(Index, Flavour, Friends, Mix);
+    type.Mark("Friends", RowOf{"FruitTable"});
+    type.Mark("Mix", RowOf{"FruitTable", R"(\[(\d+):)"});
+}
+ENGINE_DESCRIBE(PackTests::FruitTable, Asset) {
+    ENGINE_FIELDS(_keys, _values);
+}
+ENGINE_DESCRIBE(PackTests::BuildConfig, Asset) {
+    ENGINE_FIELDS(gameCode, buildType, buildTarget, appVersion);
+}
+ENGINE_DESCRIBE(PackTests::Stall, Component) {
+    ENGINE_FIELDS(Flavour, Title, Later, Now, Clicked);
+    type.Mark("Title", TextKey{});
+}
+
+class Packing : public testing::Test {
+protected:
+    Packing() {
+        Write("fonts/body.json", R"({"$type": "Font", "File": "/usr/share/fonts/truetype/woowa-bm/BMJUA_ttf.ttf"})");
+    }
+
+    void Write(const std::string& name, std::string_view text) { WriteContentFile(folders.Content / name, text); }
+
+    void Draw(const std::string& name, std::string_view attributes, std::string_view fill) {
+        Write(name, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="100%" height="100%" {}/></svg>)",
+                                attributes, fill));
+    }
+
+    Pack::Packages Build() {
+        Pack::Problems found;
+        Pack::Packages packages = Pack::Build(folders, found);
+        problems = found.Lines();
+        return packages;
+    }
+
+    Catalog Install() {
+        const Package built = Build().Shipped;
+        EXPECT_THAT(problems, ElementsAre());
+        Pack::Install(built, package);
+        return Catalog(built.CatalogText, "built", package);
+    }
+
+    std::string Read(const Catalog& catalog, std::string_view key) const {
+        const LocationPtr asset = catalog.Find(key).front();
+        return Bundle(package / asset->Dependencies.front()->InternalId).Read(asset->InternalId);
+    }
+
+    TemporaryFolder temporary;
+    const fs::path root = temporary.Path();
+    const fs::path package = root / "package";
+    const Pack::Folders folders{root / "content", root / "tests", root / "cache"};
+    std::set<std::string> problems;
+};
+
+TEST_F(Packing, PicturesShareAPremultipliedPageWithTheirEdgesRepeated) {
+    Draw("art/ui/red.svg", R"(width="20" height="10" data-pivot="0.5 0" data-border="1 2 3 4")", R"(fill="red" opacity="0.5")");
+    Draw("art/ui/deep/blue.svg", R"(viewBox="0 0 8 8" data-scale="1")", R"(fill="blue")");
+    Draw("art/ui/wide.svg", R"(width="720" height="4")", "");
+    const Catalog catalog = Install();
+
+    const PackedSprite red = PackedSprite::Decode(Read(catalog, "art/ui/red"));
+    EXPECT_EQ(std::pair(red.Width, red.Height), std::pair(30, 15));
+    EXPECT_EQ(red.Pivot, glm::vec2(0.5f, 0));
+    EXPECT_EQ(red.Border, glm::vec4(1, 2, 3, 4));
+    EXPECT_EQ(PackedSprite::Decode(Read(catalog, "art/ui/deep/blue")).Texture, red.Texture);
+    EXPECT_EQ(PackedSprite::Decode(Read(catalog, "art/ui/wide")).Texture, "art/ui/wide");
+
+    const PackedImage page = PackedImage::Decode(Read(catalog, red.Texture));
+    for (const glm::ivec2 offset : {glm::ivec2(-4, -4), glm::ivec2(0, 0), glm::ivec2(33, 18)}) {
+        const auto* pixel = &page.Pixels.at(4 * ((red.Y + offset.y) * page.Width + red.X + offset.x));
+        EXPECT_THAT(std::vector(pixel, pixel + 4), ElementsAre(128, 0, 0, 128));
+    }
+}
+
+TEST_F(Packing, TablesAndTextsTakeTheFormsThatTheGameReads) {
+    Write("tables/FruitTable.csv", "Index,Flavour,Friends\r\n1,Sour,1;2\r\n\r\n2,,\r\n");
+    Write("texts/basic/a.csv", "key,English,Korean\nhi,\"Well, \"\"hi\"\"\",안녕\n");
+    Write("texts/basic/b.csv", "key,English,Korean\nbye,Bye\\nnow,잘 가");
+    const Catalog catalog = Install();
+    EXPECT_EQ(Read(catalog, "tables/FruitTable"),
+              R"({"$type":"FruitTable","_keys":[1,2],"_values":[{"Index":1,"Flavour":"Sour","Friends":[1,2]},{"Index":2}]})");
+    EXPECT_EQ(Read(catalog, "texts/LocalizeBasicEnglishTable"),
+              R"([{"LocalizeKey":"hi","value":"Well, \"hi\""},{"LocalizeKey":"bye","value":"Bye\nnow"}])");
+}
+
+TEST_F(Packing, AnAssetNeedsTheBundlesOfAllThatItHolds) {
+    Draw("art/ui/dot.svg", R"(width="2" height="2")", "");
+    Write("templates/Stall.json", R"({"Components": {"Stall": {"Now": "art/ui/dot", "Later": "fonts/body"}}})");
+    Write("scenes/Market.json", R"({"Children": [{"Template": "templates/Stall"}]})");
+    const Catalog catalog = Install();
+    std::vector<std::string> bundles;
+    for (const LocationPtr& bundle : catalog.Find("scenes/Market").front()->Dependencies)
+        bundles.push_back(bundle->Bundle->Name);
+    EXPECT_THAT(bundles, ElementsAre("scenes", "art-ui", "templates"));
+}
+
+TEST_F(Packing, EveryProblemIsReportedWithItsFileAndField) {
+    Write("art/ui/cut.svg", R"(<svg width="4" height="4"><g)");
+    Write("settings/Odd.json", R"({"$type": "BuildConfig", "gameCode": 1, "colour": 2})");
+    Write("tables/FruitTable.csv", "Index,Flavour,Friends,Mix,Price\n1,Bitter,1;7,[1:9][8:1],\n1,,,,\n2\n");
+    Write("templates/Stall.json", R"({"Components": {"Kiosk": {}, "Stall": {"Flavour": "Salty", "Title": "nokey",
+        "Later": "scenes/Gallery", "Now": "art/lost", "Clicked": "OnNothing", "Size": 1}}})");
+    Write("texts/basic/a.csv", "key,English,Korean\nhalf,Half,\nrare,Rare,똠얌뷁햏\xEE\x80\x80\nhalf,Again,또\n");
+    WriteContentFile(folders.TestContent / "scenes/Gallery.json", R"({"Template": "templates/Stall"})");
+    const Pack::Packages packages = Build();
+
+    const std::pair<const char*, const char*> expected[] = {
+        {"cut.svg", "XML"},
+        {"Odd.json", "gameCode: expected text"},
+        {"Odd.json", "no field \"colour\""},
+        {"FruitTable.csv", "no field \"Price\""},
+        {"FruitTable.csv", "line 2: Flavour: \"Bitter\""},
+        {"FruitTable.csv", "Friends: FruitTable has no row 7"},
+        {"FruitTable.csv", "Mix: FruitTable has no row 8"},
+        {"FruitTable.csv", "line 3: Index: an earlier row"},
+        {"FruitTable.csv", "line 4: 1 cells"},
+        {"Stall.json", "Kiosk"},
+        {"Stall.json", "Flavour: \"Salty\""},
+        {"Stall.json", "Title: there is no text"},
+        {"Stall.json", "Later: there is no asset"},
+        {"Stall.json", "Now: there is no Asset"},
+        {"Stall.json", "Clicked: no handler"},
+        {"Stall.json", "no field \"Size\""},
+        {"a.csv", "half: it has no Korean"},
+        {"a.csv", "half: the key is defined twice"},
+        {"a.csv", "rare: no font has U+D58F"},
+    };
+    for (const auto& [file, message] : expected)
+        EXPECT_THAT(problems, testing::Contains(AllOf(HasSubstr(file), HasSubstr(message))));
+    EXPECT_THAT(problems, testing::Each(testing::Not(HasSubstr("Gallery.json"))));
+    EXPECT_THAT(packages.Shipped.CatalogText, testing::Not(HasSubstr("Gallery")));
+    EXPECT_THAT(packages.Tests.CatalogText, HasSubstr("Gallery"));
+}
+
+TEST_F(Packing, ALaterVersionHoldsOnlyWhatChanged) {
+    Write("settings/AppConfig.json",
+          R"({"$type": "BuildConfig", "gameCode": "zqk", "buildType": "Live", "buildTarget": "Linux", "appVersion": "1.0"})");
+    Draw("art/ui/dot.svg", R"(width="2" height="2")", "");
+    Write("templates/Stall.json", "{}");
+    Install();
+    Write("templates/Stall.json", R"({"Name": "Changed"})");
+    fs::remove_all(folders.Cache);
+
+    const fs::path folder = Pack::Publish(Build().Shipped, folders.Content, package, root / "www", "7");
+    EXPECT_EQ(folder, root / "www/zqk/Live/Linux/1.0.7/AssetBundles");
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.insert(entry.path().filename());
+    EXPECT_THAT(files, ElementsAre("catalog_1.0.json", testing::StartsWith("templates_")));
+}
