@@ -82,8 +82,9 @@ protected:
     void Write(const std::string& name, std::string_view text) { WriteContentFile(folders.Content / name, text); }
 
     void Draw(const std::string& name, std::string_view attributes, std::string_view fill) {
-        Write(name, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="100%" height="100%" {}/></svg>)",
-                                attributes, fill));
+        Write(name,
+              fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="100%" height="100%" {}/></svg>)",
+                          attributes, fill));
     }
 
     Pack::Packages Build() {
@@ -113,7 +114,8 @@ protected:
 };
 
 TEST_F(Packing, PicturesShareAPremultipliedPageWithTheirEdgesRepeated) {
-    Draw("art/ui/red.svg", R"(width="20" height="10" data-pivot="0.5 0" data-border="1 2 3 4")", R"(fill="red" opacity="0.5")");
+    Draw("art/ui/red.svg", R"(width="20" height="10" data-pivot="0.5 0" data-border="1 2 3 4")",
+         R"(fill="red" opacity="0.5")");
     Draw("art/ui/deep/blue.svg", R"(viewBox="0 0 8 8" data-scale="1")", R"(fill="blue")");
     Draw("art/ui/wide.svg", R"(width="720" height="4")", "");
     const Catalog catalog = Install();
@@ -137,8 +139,9 @@ TEST_F(Packing, TablesAndTextsTakeTheFormsThatTheGameReads) {
     Write("texts/basic/a.csv", "key,English,Korean\nhi,\"Well, \"\"hi\"\"\",안녕\n");
     Write("texts/basic/b.csv", "key,English,Korean\nbye,Bye\\nnow,잘 가");
     const Catalog catalog = Install();
-    EXPECT_EQ(Read(catalog, "tables/FruitTable"),
-              R"({"$type":"FruitTable","_keys":[1,2],"_values":[{"Index":1,"Flavour":"Sour","Friends":[1,2]},{"Index":2}]})");
+    EXPECT_EQ(
+        Read(catalog, "tables/FruitTable"),
+        R"({"$type":"FruitTable","_keys":[1,2],"_values":[{"Index":1,"Flavour":"Sour","Friends":[1,2]},{"Index":2}]})");
     EXPECT_EQ(Read(catalog, "texts/LocalizeBasicEnglishTable"),
               R"([{"LocalizeKey":"hi","value":"Well, \"hi\""},{"LocalizeKey":"bye","value":"Bye\nnow"}])");
 }
@@ -193,8 +196,9 @@ TEST_F(Packing, EveryProblemIsReportedWithItsFileAndField) {
 }
 
 TEST_F(Packing, ALaterVersionHoldsOnlyWhatChanged) {
-    Write("settings/AppConfig.json",
-          R"({"$type": "BuildConfig", "gameCode": "zqk", "buildType": "Live", "buildTarget": "Linux", "appVersion": "1.0"})");
+    Write(
+        "settings/AppConfig.json",
+        R"({"$type": "BuildConfig", "gameCode": "zqk", "buildType": "Live", "buildTarget": "Linux", "appVersion": "1.0"})");
     Draw("art/ui/dot.svg", R"(width="2" height="2")", "");
     Write("templates/Stall.json", "{}");
     Install();

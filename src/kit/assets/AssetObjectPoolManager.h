@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/assets/AssetObjectPool.h"
+#include "kit/common/EngineExtension.h"
 #include "kit/common/SingletonMono.h"
 
 namespace Game {
@@ -33,11 +34,8 @@ public:
     template <class T = Engine::Node>
     Engine::Ref<T> Get(const Engine::AssetRef& key, Engine::Node* parent) {
         const Engine::Ref<T> copy = Get<T>(Ostrel::AssetKey(key), parent);
-        if (copy) {
-            Engine::Node& node = AssetObjectPool<T>::NodeOf(*copy);
-            node.SetScale(1.0f);
-            node.SetPosition(glm::vec3(0.0f));
-        }
+        if (copy)
+            EngineExtension::SetInit(AssetObjectPool<T>::NodeOf(*copy));
         return copy;
     }
 

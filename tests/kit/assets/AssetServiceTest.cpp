@@ -51,7 +51,9 @@ protected:
         Await(AssetService::Initialize());
     }
 
-    void LoadScene(SceneMode mode = SceneMode::Single) { Await(AssetService::LoadSceneAsync("scene", mode).Completion()); }
+    void LoadScene(SceneMode mode = SceneMode::Single) {
+        Await(AssetService::LoadSceneAsync("scene", mode).Completion());
+    }
 
     template <class Scope>
     static std::weak_ptr<TextAsset> Load(const char* key, Scope scope) {
@@ -66,7 +68,8 @@ TEST_F(Assets, EachScopeReleasesItsOwn) {
     const auto global = Load("a", AssetLifeScope::Global);
     const auto game = Load("b", AssetLifeScope::Game);
     const auto scene = Load("c", AssetLifeScope::Scene);
-    EXPECT_EQ(AssetService::LoadAssetAsync<TextAsset>("b"), AssetService::LoadAssetAsync<TextAsset>("b", AssetLifeScope::Game));
+    EXPECT_EQ(AssetService::LoadAssetAsync<TextAsset>("b"),
+              AssetService::LoadAssetAsync<TextAsset>("b", AssetLifeScope::Game));
 
     LoadScene(SceneMode::Additive);
     EXPECT_FALSE(scene.expired());
@@ -162,8 +165,10 @@ TEST_F(Assets, QuittingEndsTheService) {
     EXPECT_EQ(Coroutine::LiveCount(), 0u);
     EXPECT_FALSE(AssetService::GetSceneScopeAsyncOperationContainer());
     EXPECT_TRUE(AssetService::OnAssetServiceException && AssetService::OnDownloadRetry.IsEmpty());
-    EXPECT_THAT([] { Load("a", AssetLifeScope::Global); }, ThrowsMessage<std::runtime_error>("Asset Service not initialized"));
-    EXPECT_THAT([] { Load("a", AssetLifeScope::Scene); }, ThrowsMessage<std::runtime_error>("asset Service not GameStart"));
+    EXPECT_THAT([] { Load("a", AssetLifeScope::Global); },
+                ThrowsMessage<std::runtime_error>("Asset Service not initialized"));
+    EXPECT_THAT([] { Load("a", AssetLifeScope::Scene); },
+                ThrowsMessage<std::runtime_error>("asset Service not GameStart"));
 }
 
 TEST_F(Assets, APoolHandsOutWhatItGotBack) {

@@ -23,7 +23,8 @@ class BundleServer {
 public:
     explicit BundleServer(Package package) : _package(std::move(package)) {
         _server.Get("/v2/catalog.json", [this](const auto&, auto& response) { response.body = _package.CatalogText; });
-        _server.Get(R"(/v2/((\w+)_\w+\.bundle))", [this](const auto& request, auto& response) { Serve(request, response); });
+        _server.Get(R"(/v2/((\w+)_\w+\.bundle))",
+                    [this](const auto& request, auto& response) { Serve(request, response); });
         Url = fmt::format("http://127.0.0.1:{}/v2", _server.bind_to_any_port("127.0.0.1"));
         _thread = std::jthread([this] { _server.listen_after_bind(); });
         while (!_server.is_running())
@@ -94,7 +95,8 @@ protected:
 
     int CachedFiles() {
         std::error_code missing;
-        const std::filesystem::recursive_directory_iterator files(GetPlatform().GetDataFolder().PathOf("bundles"), missing);
+        const std::filesystem::recursive_directory_iterator files(GetPlatform().GetDataFolder().PathOf("bundles"),
+                                                                  missing);
         return static_cast<int>(std::ranges::count_if(files, [](const auto& file) { return file.is_regular_file(); }));
     }
 
@@ -191,7 +193,8 @@ TEST_F(Downloads, AFailedSwitchGoesBackToThePackage) {
     EXPECT_EQ(Text("a"), "old");
 
     EXPECT_TRUE(Await(AssetService::LoadCachedRemoteCatalogAsync("catalog.json")));
-    EXPECT_THAT(AssetService::GetCurrentCatalogBundleList().localBundles, Contains(content.Build().Bundles.begin()->first));
+    EXPECT_THAT(AssetService::GetCurrentCatalogBundleList().localBundles,
+                Contains(content.Build().Bundles.begin()->first));
 }
 
 TEST_F(Downloads, TheCacheIsClearedByVersionAndDropsWhatHasRotted) {
@@ -256,4 +259,5 @@ TEST_P(FailingDownloads, FailABlockingLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailingDownloads,
-                         testing::Values(Fault::NotFound, Fault::CutConnection, Fault::WrongBytes, Fault::TooLong, Fault::FullDisk));
+                         testing::Values(Fault::NotFound, Fault::CutConnection, Fault::WrongBytes, Fault::TooLong,
+                                         Fault::FullDisk));
