@@ -1,9 +1,9 @@
 #include "engine/platform/CurlRequest.h"
 
 #include <fmt/format.h>
-#include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace Engine {
@@ -16,7 +16,8 @@ constexpr long ReadSize = 256L << 10;
 constexpr size_t LargestBody = size_t{512} << 20;
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool IsLoopback(const std::string& url) {
