@@ -127,3 +127,13 @@ TEST_F(Materials, AnOffsetScrollsThePictureOutOrAround) {
     Shoot();
     EXPECT_TRUE(Shows({0, 0}, Red));
 }
+
+TEST_F(Materials, TheBuiltInDummyIsBothASpriteAndATexture) {
+    SpriteRenderer& renderer = Show(Content::Get().LoadBuiltIn<Sprite>("Dummy"));
+    const auto texture = Content::Get().LoadBuiltIn<Texture>("Dummy");
+    ASSERT_TRUE(texture);
+    renderer.Properties.SetTexture("_MaskTex", texture);
+    renderer.Properties.SetFloat("_UseMaskTex", 1);
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, White));
+}
