@@ -27,17 +27,6 @@ bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return c < ' ' && c != '\t'; });
 }
 
-std::string FindUnsafePart(const Engine::HttpRequest& request) {
-    const std::string url = Engine::Utf8::ToLower(request.Url);
-    if (!url.starts_with("http://") && !url.starts_with("https://"))
-        return "The address is not an http or https one";
-    for (const auto& [name, value] : request.Headers) {
-        if (HasControlCharacter(name) || HasControlCharacter(value))
-            return "A header holds a control character";
-    }
-    return {};
-}
-
 }
 
 void HttpHelper::SetRequestHeader(Engine::HttpHeaders& headers, std::string name, std::string value) {
@@ -55,9 +44,7 @@ void HttpHelper::SetRequestDeclaredOnly(Engine::HttpRequest& request) {
 
 Engine::Task<Engine::HttpResponse> HttpHelper::SendWebRequestWithoutException(Engine::HttpRequest request,
                                                                               Engine::CancellationToken cancellation) {
-    if (std::string error = FindUnsafePart(request); !error.empty())
-        co_return Engine::HttpResponse{.Error = std::move(error)};
-    co_return co_await Engine::Service<Engine::Platform>().GetHttp().Send(std::move(request), std::move(cancellation));
+    return Engine::Service<Engine::Platform>().GetHttp().Send(std::move(request), std::move(cancellation));
 }
 
 std::string HttpHelper::BodyText(const Engine::HttpResponse& response) {

@@ -20,7 +20,7 @@ void Model::Dispose() {
         OnDispose();
 }
 
-Engine::Disposable AddTo(Engine::Disposable disposable, ICompositeDisposable& owner) {
+Engine::Disposable ModelExtensions::AddTo(Engine::Disposable disposable, ICompositeDisposable& owner) {
     owner.Add(disposable);
     return disposable;
 }

@@ -37,7 +37,11 @@ private:
     bool _isDisposed = false;
 };
 
+namespace ModelExtensions {
+
 // Lets the disposable live as long as the owner.
 Engine::Disposable AddTo(Engine::Disposable disposable, ICompositeDisposable& owner);
+
+}
 
 }

@@ -33,6 +33,22 @@ bool AnyOccurs(const VantelConfigBase::TextList& entries, std::string_view messa
     });
 }
 
+bool CheckChangeLogTypeErrorToWarning(const VantelConfigBase& config, std::string_view message,
+                                      std::string_view stackTrace) {
+    return AnyOccurs(config.ErrorToWarningLogs(), message, stackTrace);
+}
+
+bool CheckIgnoreSendLogs(const VantelConfigBase& config, std::string_view message, std::string_view stackTrace) {
+    return AnyOccurs(config.IgnoreSendLogs(), message, stackTrace);
+}
+
+void RequestLog(LOG_LEVEL level, const std::string& key, const std::string& message, std::string_view stackTrace) {
+    if (!VantelVersionRouting::HasAtLeastOneSuccess())
+        return;
+    const auto report = VantelService::Resolve<ClientLog>();
+    report->Request(VantelAccountBase::UserIdx(), level, key, message, std::string(stackTrace)).Forget();
+}
+
 bool CheckIgnoreSendLogLevel(const VantelConfigBase& config, LOG_LEVEL level) {
     return std::ranges::any_of(config.IgnoreSendLogLevel().Value(),
                                [&](const std::string& entry) { return ParseEnum<LOG_LEVEL>(entry) == level; });
@@ -97,16 +113,12 @@ void VantelErrorLogProcessor::LogMessage(const std::string& message, std::string
 
     LOG_LEVEL level = ConvertLogLevel(type);
     if (const auto config = VantelSystemBase::Config()) {
-        if (AnyOccurs(config->ErrorToWarningLogs(), message, stackTrace))
+        if (CheckChangeLogTypeErrorToWarning(*config, message, stackTrace))
             level = LOG_LEVEL::WARN;
-        if (CheckIgnoreSendLogLevel(*config, level) || AnyOccurs(config->IgnoreSendLogs(), message, stackTrace))
+        if (CheckIgnoreSendLogLevel(*config, level) || CheckIgnoreSendLogs(*config, message, stackTrace))
             return;
     }
-    if (VantelVersionRouting::HasAtLeastOneSuccess()) {
-        VantelService::Resolve<ClientLog>()
-            ->Request(VantelAccountBase::UserIdx(), level, key, message, std::string(stackTrace))
-            .Forget();
-    }
+    RequestLog(level, key, message, stackTrace);
 }
 
 }

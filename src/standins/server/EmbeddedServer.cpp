@@ -27,8 +27,8 @@ ServerSettings ReadSettings(const Engine::DataFolder& folder) {
     ServerSettings settings;
     if (folder.Exists(SettingsFile))
         settings = ServerSettings::Load(folder.PathOf(SettingsFile));
-    // A zone of its own keeps this guest account apart from one on a shared server.
-    settings.ServiceZone = "LOCAL";
+    // The game's own zone, so that what it meant to report while offline still comes here.
+    settings.FirstZone = "LOCAL";
     return settings;
 }
 

@@ -155,8 +155,7 @@ private:
             if (const auto page = FindServerPage(path.substr(PagesPrefix.size())))
                 return response.set_content(*page, "text/html; charset=utf-8");
         } else if (path.ends_with("/version_routing_info.json")) {
-            const nlohmann::json routing{{"url", BaseUrl(request)}, {"service_zone", _options.Settings.ServiceZone}};
-            return response.set_content(routing.dump(), JsonType);
+            return response.set_content(_api.RoutingFile(BaseUrl(request)), JsonType);
         }
         response.status = 404;
     }

@@ -86,7 +86,16 @@ std::string Write(const Json& envelope) {
 }
 
 ServerApi::ServerApi(const std::filesystem::path& dataDirectory, ServerSettings settings)
-    : _settings(std::move(settings)), _store(dataDirectory) {}
+    : _settings(std::move(settings)), _store(dataDirectory) {
+    if (_settings.ServiceZone.empty() && !_store.HasLostData())
+        _settings.ServiceZone = _settings.FirstZone;
+    if (_settings.ServiceZone.empty())
+        _settings.ServiceZone = std::to_string(_store.ZoneNumber());
+}
+
+std::string ServerApi::RoutingFile(const std::string& baseUrl) const {
+    return Write({{"url", baseUrl}, {"service_zone", _settings.ServiceZone}});
+}
 
 const ServerApi::Endpoint* ServerApi::FindEndpoint(std::string_view path) {
     static constexpr Endpoint Endpoints[] = {

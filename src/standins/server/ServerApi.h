@@ -23,6 +23,8 @@ public:
 
     ServerApi(const std::filesystem::path& dataDirectory, ServerSettings settings);
 
+    std::string RoutingFile(const std::string& baseUrl) const;
+
     // Both answer the text of an envelope. A request that gets an error has changed nothing.
     std::string Answer(const Request& request);
     std::string Refuse(const Request& request, std::string_view errorKey) const;
@@ -63,7 +65,7 @@ private:
     void ActionLogs(Call& call);
     void ErrorLog(Call& call);
 
-    const ServerSettings _settings;
+    ServerSettings _settings;
     std::mutex _storeLock;
     ServerStore _store;
 };

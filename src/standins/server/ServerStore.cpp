@@ -27,6 +27,7 @@ constexpr const char* Schema = R"(
     CREATE INDEX IF NOT EXISTS board ON scores (season, score DESC, id);
     CREATE TABLE IF NOT EXISTS action_logs (id INTEGER PRIMARY KEY, srl TEXT UNIQUE, record TEXT);
     CREATE TABLE IF NOT EXISTS error_logs (id INTEGER PRIMARY KEY, record TEXT);
+    CREATE TABLE IF NOT EXISTS zone AS SELECT 1000 + abs(random() % 1000000000) AS number;
     COMMIT;
     PRAGMA synchronous = FULL;
 )";
@@ -37,6 +38,10 @@ Database OpenWithSchema(const std::filesystem::path& file) {
     return database;
 }
 
+std::filesystem::path AsidePath(const std::filesystem::path& directory, int number) {
+    return directory / fmt::format("server.damaged-{}.db", number);
+}
+
 Database Open(const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory);
     const auto file = directory / "server.db";
@@ -45,7 +50,7 @@ Database Open(const std::filesystem::path& directory) {
     } catch (const Database::Damaged& error) {
         std::filesystem::path aside;
         for (int number = 1; aside.empty() || exists(aside); ++number)
-            aside = directory / fmt::format("server.damaged-{}.db", number);
+            aside = AsidePath(directory, number);
         std::filesystem::rename(file, aside);
         Engine::Log::Error("[Server] The database is damaged ({}) and was moved to {}", error.what(), aside.string());
         return OpenWithSchema(file);
@@ -66,7 +71,12 @@ std::int64_t Key(ServerStore::Season season) {
 
 }
 
-ServerStore::ServerStore(const std::filesystem::path& directory) : _database(Open(directory)) {}
+ServerStore::ServerStore(const std::filesystem::path& directory)
+    : _database(Open(directory)), _hasLostData(exists(AsidePath(directory, 1))) {}
+
+std::int64_t ServerStore::ZoneNumber() {
+    return _database.Run("SELECT number FROM zone").at(0).Number(0);
+}
 
 ServerStore::Credential ServerStore::CreateGuest(const std::string& createGuid) {
     std::string authId = NewSecret();

@@ -31,6 +31,10 @@ public:
 
     void Transact(const std::function<void()>& work) { _database.Transact(work); }
 
+    bool HasLostData() const { return _hasLostData; }
+    // Drawn when the database was made.
+    std::int64_t ZoneNumber();
+
     // The same non-empty `createGuid` gives the same account again, under a new secret.
     Credential CreateGuest(const std::string& createGuid);
     // Answers a token, which replaces the account's earlier one.
@@ -50,6 +54,7 @@ public:
 
 private:
     Database _database;
+    bool _hasLostData;
 };
 
 }

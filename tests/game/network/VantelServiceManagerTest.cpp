@@ -1,0 +1,252 @@
+#include "game/network/VantelServiceManager.h"
+
+#include "game/data/user/ClientInfoManager.h"
+#include "game/network/VantelModels.h"
+#include "kit/backend/ServerAddress.h"
+#include "standins/server/Database.h"
+#include "standins/server/EmbeddedServer.h"
+#include "standins/server/Server.h"
+#include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
+
+namespace Network {
+namespace {
+
+using namespace testing;
+using Script = Testing::ScriptedServer;
+using Result = VantelServiceManager::eLoginResult;
+
+constexpr const char* LogFile = "ClientActionLog.txt";
+
+VantelServiceManager& Manager() {
+    return *VantelServiceManager::Instance();
+}
+
+ClientInfoManager& Player() {
+    return ClientInfoManager::Instance();
+}
+
+// One player's copy of the game.
+class Game : public Testing::HeadlessEngine {
+public:
+    // As start-up does it.
+    Result Launch(const std::string& serverUrl) {
+        Engine::Service<Ostrel::ServerAddress>().Url = serverUrl;
+        Player().Reset();
+        Manager().Initialize();
+        Await(Manager().GetVersionRouting());
+        return Await(Manager().Login());
+    }
+
+    Result LaunchEmbedded() { return Launch(Standins::StartEmbeddedServer().value()); }
+
+    void SetOnline(bool isOnline) {
+        GetPlatform().SetReachability(isOnline ? Engine::Reachability::LocalNetwork : Engine::Reachability::None);
+    }
+
+    // Whether the back end took it.
+    bool Submit(int score) {
+        bool isTaken = false;
+        Await(Manager().UpdateUserRank({{RANK_SCORE_TYPE::NORMAL_KILL, score - 1}, {RANK_SCORE_TYPE::BOSS_KILL, 1}},
+                                       {{ITEMTYPE::INGAMEITEM_2, 4}}, [&] { isTaken = true; }));
+        return isTaken;
+    }
+
+    // Takes the lines out of the file, each as "CATEGORY/ACTION {values}".
+    std::vector<std::string> TakeLogs() {
+        RunSeconds(0.5);
+        std::vector<std::string> logs;
+        std::istringstream lines(GetPlatform().GetDataFolder().Read(LogFile).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            const auto log = Engine::ParseJson(line);
+            logs.push_back(log.value("category", "") + "/" + log.value("action", "") + " " +
+                           log.value("action_info", ""));
+        }
+        GetPlatform().GetDataFolder().Remove(LogFile);
+        return logs;
+    }
+};
+
+class NetworkTest : public Test, public Game {};
+
+TEST_F(NetworkTest, ASecondStartIsTheSameUserOnTheSamePort) {
+    EXPECT_EQ(Await(Manager().Login()), Result::NotInitialized);
+    ASSERT_EQ(LaunchEmbedded(), Result::Success);
+    const auto user = Player().UserInfo().UserIdx();
+    const std::string url = Ostrel::VantelRuntimeSetting::Current().ServerUrl;
+    EXPECT_NE(user, 0);
+    EXPECT_EQ(VantelAccount::UserModel()->UserIdx().Value(), user);
+    EXPECT_EQ(VantelSystem::GetConfig<VantelConfig>()->Bundle_url().Value(), url + "/content");
+    EXPECT_EQ(Manager().ServerInfo().value().bundle_version, Manager().BundleVersion());
+    Manager().SetBundleVersion("77");
+
+    Restart();
+    ASSERT_EQ(LaunchEmbedded(), Result::Success);
+    EXPECT_EQ(VantelAccount::UserIdx(), user);
+    EXPECT_EQ(Ostrel::VantelRuntimeSetting::Current().ServerUrl, url);
+    EXPECT_EQ(Manager().BundleVersion(), "77");
+}
+
+TEST(SharedServer, TwoPlayersSeeEachOtherAfterItRestarts) {
+    const Engine::TemporaryFolder folder;
+    Standins::ServerOptions options{.DataDirectory = folder.Path()};
+    options.Clock = [] { return std::chrono::sys_days(std::chrono::year(2027) / 1 / 4); };
+    std::optional<Standins::Server> server(std::in_place, options);
+    options.Port = server->Port();
+    {
+        Game first;
+        first.Launch(server->Url());
+        Player().UserInfo().SetNickName("물약");
+        ASSERT_TRUE(first.Submit(500));
+    }
+    Game second;
+    second.Launch(server->Url());
+    ASSERT_TRUE(second.Submit(200));
+
+    server.reset();
+    EXPECT_FALSE(second.Await(Manager().GetRankList()));
+    server.emplace(options);
+    ASSERT_TRUE(second.Await(Manager().GetRankList()));
+    EXPECT_THAT(Player().RankInfo().RankingList(), ElementsAre(FieldsAre("물약", 1, 500, 1), FieldsAre(_, 2, 200, 2)));
+    EXPECT_EQ(Player().RankInfo().MyRank().rank, 2);
+    EXPECT_EQ(Player().RankInfo().ChallengeEndDate(), Engine::DateTime(2027, 1, 5, 9));
+}
+
+TEST_F(NetworkTest, APlayerIsNotLockedOutByAnotherServerOrALostDatabase) {
+    ASSERT_EQ(LaunchEmbedded(), Result::Success);
+    for (int count = 0; count < 2; ++count) {
+        const Engine::TemporaryFolder folder;
+        const Standins::Server other({.DataDirectory = folder.Path()});
+        Restart();
+        EXPECT_EQ(Launch(other.Url()), Result::Success);
+    }
+    GetPlatform().GetDataFolder().Replace("server/server.db", std::string(8192, 'x'));
+    Restart();
+    EXPECT_EQ(LaunchEmbedded(), Result::Success);
+}
+
+TEST_F(NetworkTest, LogsFromOfflineAndFromBeforeAKillArriveOnceEach) {
+    SetOnline(false);
+    EXPECT_EQ(LaunchEmbedded(), Result::NetworkNotReachable);
+    for (int count = 0; count < 5; ++count)
+        Manager().SendActionLog(CatetoryType::SHOP, ActionType::BUY);
+    RunSeconds(0.5);
+    const std::string unsent = GetPlatform().GetDataFolder().Read(LogFile).value();
+
+    // The second time, it is as if the game had died between the server's answer and the removal of the lines.
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        GetPlatform().GetDataFolder().Replace(LogFile, unsent);
+        LaunchEmbedded();
+        RunSeconds(11);
+        EXPECT_THAT(TakeLogs(), IsEmpty());
+    }
+    Standins::Database database(GetPlatform().GetDataFolder().PathOf("server/server.db"));
+    EXPECT_THAT(database.Run("SELECT 1 FROM action_logs WHERE record ->> 'action' = 'BUY' AND "
+                             "record ->> 'offline' = 1 AND record ->> 'useridx' = 1"),
+                SizeIs(5));
+}
+
+TEST_F(NetworkTest, ReconnectsWhenTheNetworkAndThenTheServerComeBack) {
+    Script server;
+    server.Once(Script::RoutingPath, Script::Respond("<html>"));
+    server.Once(Script::RoutingPath, Script::Respond("<html>"));
+    server.Always("log/client_actions", Script::Respond("", 500));
+    SetOnline(false);
+    Launch(server.Url());
+    Manager().TryConnectSever();
+    RunSeconds(1);
+    SetOnline(true);
+    RunSeconds(30);
+    EXPECT_EQ(VantelAccount::UserIdx(), 0);
+    RunSeconds(4);
+    EXPECT_EQ(Player().UserInfo().UserIdx(), Script::UserIdx);
+    EXPECT_EQ(server.Requests("game/sync").back().Header("BundleVersion"), "3");
+    EXPECT_THAT(TakeLogs(), ElementsAre(StartsWith("LOGIN/ENTER"), StartsWith("LOGIN/RECONNECT")));
+}
+
+TEST_F(NetworkTest, ObserversMayDieOrLeaveWhileTheyAreTold) {
+    struct Observer : Engine::Object, VantelServiceManager::IConnectionStateChanged {
+        void OnChanged(bool isOnline) override {
+            Heard.push_back(isOnline);
+            if (Leaves)
+                Manager().RemoveConnectStateChangedListener(this);
+        }
+        bool Leaves = false;
+        std::vector<bool> Heard;
+    };
+    Observer leaving;
+    Observer staying;
+    leaving.Leaves = true;
+    auto dying = std::make_unique<Observer>();
+    for (Observer* observer : {dying.get(), &leaving, &staying, &staying})
+        Manager().AddConnectStateChangedListener(observer);
+    dying.reset();
+
+    LaunchEmbedded();
+    RunSeconds(1.1);
+    SetOnline(false);
+    RunSeconds(3);
+    EXPECT_THAT(leaving.Heard, ElementsAre(true));
+    EXPECT_THAT(staying.Heard, ElementsAre(true, false));
+}
+
+TEST_F(NetworkTest, RankingTakesWhatTheServerGivesAndKeepsOfflineScores) {
+    Script server;
+    Launch(server.Url());
+    Player().UserInfo().SetNickName("Ann");
+    EXPECT_TRUE(Submit(150));
+    EXPECT_EQ(server.Requests("rank/add_rank").at(0).Body,
+              R"({"rank_point":150,"nickname":"Ann","use_item1":0,"use_item2":4,"use_item3":0})");
+
+    const std::pair<const char*, bool> answers[] = {{"{}", false},
+                                                    {R"({"content":{"rank_list":[{"score":"x"}]}})", false},
+                                                    {R"({"content":{"rank_list":null}})", true}};
+    for (const auto& [answer, isStored] : answers) {
+        server.Once("rank/get_rank_list", Script::Respond(answer));
+        EXPECT_EQ(Await(Manager().GetRankList()), isStored) << answer;
+    }
+    EXPECT_THAT(Player().RankInfo().MyRank(), FieldsAre("Ann", 0, 0, 0));
+
+    SetOnline(false);
+    EXPECT_FALSE(Submit(90));
+    EXPECT_EQ(Player().RankInfo().MyRank().score, 90);
+}
+
+TEST_F(NetworkTest, ALogCarriesTheResourcesFirstAndEachKeysFirstValue) {
+    SetOnline(false);
+    Launch("");
+    Player().CurrencyInfo().SetCoin(12);
+    Player().InventoryInfo().Apply(ITEMTYPE::INGAMEITEM_2, 2);
+    const std::string base = R"({"res1":12,"res2":5,"res3":0.0,"res4":3,"res5":5,"res6":3)";
+
+    Manager().SendActionLog(CatetoryType::SHOP, ActionType::ADS,
+                            ActionInfo().Add(ActionInfoType::price, 0.99f).Add(ActionInfoType::res1, 0));
+    Manager().SendItemActionLog(4, ITEMTYPE::INGAMEITEM_2, true, ActionType::USE, ItemUseType::Coin);
+    EXPECT_THAT(TakeLogs(), ElementsAre("SHOP/ADS " + base + R"(,"price":0.99})",
+                                        "INGAME_ITEM_2_ADS/USE " + base + R"(,"stage":4,"use_type":2})"));
+}
+
+TEST_F(NetworkTest, FunnelStepsPassTheirStageGateOnce) {
+    SetOnline(false);
+    Launch("");
+    const auto step = [](int number) { return StartsWith(fmt::format("FUNNEL/FUNNEL_{} ", number)); };
+    const auto offer = [&](int cleared, ActionType early) {
+        Player().SetClearStageIndex(cleared);
+        for (const ActionType action : {early, ActionType::FUNNEL_11, ActionType::FUNNEL_12})
+            Manager().SendFunnelLog(action);
+        return TakeLogs();
+    };
+    EXPECT_THAT(offer(0, ActionType::FUNNEL_10), ElementsAre(step(10)));
+    EXPECT_THAT(offer(1, ActionType::FUNNEL_10), ElementsAre(step(11)));
+    EXPECT_THAT(offer(2, ActionType::FUNNEL_1), ElementsAre(step(12)));
+
+    for (const int stage : {1, 2, 3, 10, 11}) {
+        Manager().SendStageFunnelLog(stage, true);
+        Manager().SendStageFunnelLog(stage, false);
+    }
+    EXPECT_THAT(TakeLogs(), ElementsAre(step(19), step(20), step(21), step(34), step(35)));
+}
+
+}
+}
