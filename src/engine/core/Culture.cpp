@@ -17,10 +17,13 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 }
 
 Culture::Culture(std::string name) : _name(std::move(name)) {
+    const icu::Locale locale(_name.c_str());
+    // For an unknown language ICU would answer with the machine's own locale.
+    if (*locale.getISO3Language() == '\0')
+        return;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols symbols(icu::Locale(_name.c_str()), status);
-    // For an unknown name ICU would answer with the machine's own locale.
-    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING)
+    const icu::DecimalFormatSymbols symbols(locale, status);
+    if (U_FAILURE(status))
         return;
     _groupSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
     _decimalSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));

@@ -118,3 +118,12 @@ protected:
 };
 
 }
+
+namespace KeyValueTableExtension {
+
+// Null for an absent key. Takes a table's property, and throws while that is not loaded.
+auto GetValue(const auto& table, const auto& key) {
+    return table->GetValue(key);
+}
+
+}
