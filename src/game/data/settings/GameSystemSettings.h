@@ -30,7 +30,7 @@ public:
     static std::string AssetFullPath() { return "Assets/" + FullPath(); }
     static std::string ResourcesPath() { return std::string(SettingsAssetName); }
 
-    // Completes the links that start with "{server}".
+    // A link that is written as a path is a page of the server that this run talks to.
     void OnLoaded() override;
 
     std::string PolicyUrl;
