@@ -95,8 +95,8 @@ float Timeline::FiniteLength() const {
         return TotalLength();
     float length = 0;
     for (const Entry& entry : _entries) {
-        if (entry.Start != Never)
-            length = std::max(length, entry.End() == Never ? entry.Start + entry.What.Duration : entry.End());
+        for (const float time : {entry.Start, entry.Start + entry.What.Duration, entry.End()})
+            length = time == Never ? length : std::max(length, time);
     }
     return length;
 }

@@ -14,6 +14,12 @@ std::shared_ptr<Timeline> Single(Motion motion) {
     return timeline;
 }
 
+// A part ends with its sequence, so that nobody waits for it for ever.
+Motion Adopt(Timeline& sequence, const std::shared_ptr<Timeline>& part) {
+    sequence.Ended.Connect([part] { part->Kill(false); }).Detach();
+    return Timeline::Nest(part);
+}
+
 }
 
 Tween::Tween(std::shared_ptr<Timeline> timeline) : _timeline(std::move(timeline)) {
@@ -42,13 +48,13 @@ Tween Tween::Sequence() {
 
 Tween Tween::Append(const Tween& step) const {
     if (_timeline && step._timeline)
-        _timeline->Append(Timeline::Nest(step._timeline));
+        _timeline->Append(Adopt(*_timeline, step._timeline));
     return *this;
 }
 
 Tween Tween::Join(const Tween& step) const {
     if (_timeline && step._timeline)
-        _timeline->Join(Timeline::Nest(step._timeline));
+        _timeline->Join(Adopt(*_timeline, step._timeline));
     return *this;
 }
 

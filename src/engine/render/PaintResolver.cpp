@@ -58,10 +58,16 @@ void ResolveRecoloring(const Lookup& lookup, Effects& effects) {
     effects.Overlay = flash + fill * (1 - flash.a);
     effects.Grayscale = lookup.Share("_GrayScaleWeight");
 
-    const float intensity = lookup.Float("_AdditiveIntensity");
+    if (lookup.Keyword("SHADOW"))
+        effects.Overlay = lookup.Premultiplied("_ShadowColor", {0, 0, 0, 1});
+
+    const bool reflects = lookup.Keyword("ENVIRONMENT");
+    const float intensity = reflects ? lookup.Float("_EnvIntensity") : lookup.Float("_AdditiveIntensity");
     if (intensity > 0) {
-        effects.Glow = lookup.Premultiplied("_AdditiveColor") * intensity;
-        effects.GlowTexture = lookup.Picture("_AdditiveTex", "_AdditiveTex_ST");
+        effects.Glow =
+            (reflects ? lookup.Premultiplied("_EnvColorWhite") : lookup.Premultiplied("_AdditiveColor")) * intensity;
+        effects.GlowTexture = reflects ? lookup.Picture("_MatCapEnv", "_MatCapEnv_ST")
+                                       : lookup.Picture("_AdditiveTex", "_AdditiveTex_ST");
         if (effects.GlowTexture.Image)
             effects.Features |= ShaderFeature::AdditiveTexture;
     }

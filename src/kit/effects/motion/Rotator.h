@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Ostrel {
+
+// Spins its node at a steady rate.
+class Rotator final : public Engine::Component {
+public:
+    ENGINE_OBJECT(Rotator);
+
+private:
+    void OnFrame() override;
+
+    // In tens of degrees a second.
+    float _x = 0;
+    float _y = 0;
+    float _z = 0;
+};
+
+}
