@@ -1,5 +1,24 @@
 #pragma once
 
+#include "engine/async/Wait.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Binding.h"
+#include "engine/scene/World.h"
+
+#include <boost/describe/enum.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <boost/preprocessor/seq/for_each.hpp>
+#include <boost/preprocessor/variadic/to_seq.hpp>
+#include <fmt/format.h>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <any>
 #include <array>
@@ -30,12 +49,3 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <boost/describe/enum.hpp>
-#include <boost/describe/enumerators.hpp>
-#include <boost/mp11/algorithm.hpp>
-#include <boost/preprocessor/seq/for_each.hpp>
-#include <boost/preprocessor/variadic/to_seq.hpp>
-#include <fmt/format.h>
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>

@@ -1,14 +1,25 @@
 file(WRITE ${CMAKE_BINARY_DIR}/Precompiled.cpp.in "")
 configure_file(${CMAKE_BINARY_DIR}/Precompiled.cpp.in ${CMAKE_BINARY_DIR}/Precompiled.cpp COPYONLY)
-add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+
+# Most of a file's compile time goes into headers. The game's files share more of them than the rest.
+function(brimlet_precompiled name header)
+  add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
+endfunction()
+brimlet_precompiled(precompiled Precompiled.h)
+brimlet_precompiled(precompiled-game PrecompiledGame.h)
 
 # Gives a target every source file under the folders.
 function(brimlet_sources target)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/Precompiled.cpp)
-  target_precompile_headers(${target} REUSE_FROM precompiled)
+  if(target MATCHES "^(game-|playtest)")
+    target_precompile_headers(${target} REUSE_FROM precompiled-game)
+  else()
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+  endif()
 endfunction()
 
 # A layer is linked whole, because its types register themselves by name and only content may mention them.

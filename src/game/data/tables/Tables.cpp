@@ -4,29 +4,31 @@
 #include "engine/core/Utf8.h"
 #include "kit/common/ArgParser.h"
 
-#define DESCRIBE_TABLE(Name)                                                                                           \
+// The constructors are here because each brings the whole of its table's template with it.
+#define DEFINE_TABLE(Name, Key)                                                                                        \
+    Brimlet::Data::Name::Name() : KeyValueTable(&Name##Record::Key) {}                                                 \
     ENGINE_DESCRIBE(Brimlet::Data::Name, Engine::Asset) {                                                              \
         ENGINE_FIELDS(_keys, _values);                                                                                 \
     }
 
-DESCRIBE_TABLE(HapticDataTable)
-DESCRIBE_TABLE(WordDataTable)
-DESCRIBE_TABLE(ItemDataTable)
-DESCRIBE_TABLE(AttendanceDataTable)
-DESCRIBE_TABLE(AttendancePackageRewardDataTable)
-DESCRIBE_TABLE(AttendanceRewardDataTable)
-DESCRIBE_TABLE(StageDataTable)
-DESCRIBE_TABLE(WaveDataTable)
-DESCRIBE_TABLE(EnemyDataTable)
-DESCRIBE_TABLE(AdsDataTable)
-DESCRIBE_TABLE(RateUsDataTable)
-DESCRIBE_TABLE(StageRewardDataTable)
-DESCRIBE_TABLE(StageRewardDefineDataTable)
-DESCRIBE_TABLE(RankScoreDataTable)
-DESCRIBE_TABLE(EventTriggerDataTable)
-DESCRIBE_TABLE(TutorialDataTable)
-DESCRIBE_TABLE(LocalPushDataTable)
-DESCRIBE_TABLE(StoreProductDataTable)
+DEFINE_TABLE(HapticDataTable, Key)
+DEFINE_TABLE(WordDataTable, Id)
+DEFINE_TABLE(ItemDataTable, Id)
+DEFINE_TABLE(AttendanceDataTable, Index)
+DEFINE_TABLE(AttendancePackageRewardDataTable, Index)
+DEFINE_TABLE(AttendanceRewardDataTable, Index)
+DEFINE_TABLE(StageDataTable, Index)
+DEFINE_TABLE(WaveDataTable, Index)
+DEFINE_TABLE(EnemyDataTable, Index)
+DEFINE_TABLE(AdsDataTable, Id)
+DEFINE_TABLE(RateUsDataTable, Index)
+DEFINE_TABLE(StageRewardDataTable, Index)
+DEFINE_TABLE(StageRewardDefineDataTable, RewardType)
+DEFINE_TABLE(RankScoreDataTable, RewardType)
+DEFINE_TABLE(EventTriggerDataTable, Index)
+DEFINE_TABLE(TutorialDataTable, Index)
+DEFINE_TABLE(LocalPushDataTable, pushID)
+DEFINE_TABLE(StoreProductDataTable, Index)
 
 namespace Brimlet::Data {
 

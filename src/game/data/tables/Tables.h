@@ -8,13 +8,13 @@ namespace Brimlet::Data {
 class HapticDataTable final : public Ostrel::KeyValueTable<std::string, HapticDataTableRecord> {
 public:
     ENGINE_OBJECT(HapticDataTable);
-    HapticDataTable() : KeyValueTable(&HapticDataTableRecord::Key) {}
+    HapticDataTable();
 };
 
 class WordDataTable final : public Ostrel::KeyValueTable<int, WordDataTableRecord> {
 public:
     ENGINE_OBJECT(WordDataTable);
-    WordDataTable() : KeyValueTable(&WordDataTableRecord::Id) {}
+    WordDataTable();
 
     std::vector<std::string> GetWordList() const;
 };
@@ -22,7 +22,7 @@ public:
 class ItemDataTable final : public Ostrel::KeyValueTable<int, ItemDataTableRecord> {
 public:
     ENGINE_OBJECT(ItemDataTable);
-    ItemDataTable() : KeyValueTable(&ItemDataTableRecord::Id) {}
+    ItemDataTable();
 
     // NONE selects every row.
     std::vector<Row> GetItemDataList(ITEMTYPE itemType) const;
@@ -32,26 +32,26 @@ public:
 class AttendanceDataTable final : public Ostrel::KeyValueTable<int, AttendanceDataTableRecord> {
 public:
     ENGINE_OBJECT(AttendanceDataTable);
-    AttendanceDataTable() : KeyValueTable(&AttendanceDataTableRecord::Index) {}
+    AttendanceDataTable();
 };
 
 class AttendancePackageRewardDataTable final
     : public Ostrel::KeyValueTable<int, AttendancePackageRewardDataTableRecord> {
 public:
     ENGINE_OBJECT(AttendancePackageRewardDataTable);
-    AttendancePackageRewardDataTable() : KeyValueTable(&AttendancePackageRewardDataTableRecord::Index) {}
+    AttendancePackageRewardDataTable();
 };
 
 class AttendanceRewardDataTable final : public Ostrel::KeyValueTable<int, AttendanceRewardDataTableRecord> {
 public:
     ENGINE_OBJECT(AttendanceRewardDataTable);
-    AttendanceRewardDataTable() : KeyValueTable(&AttendanceRewardDataTableRecord::Index) {}
+    AttendanceRewardDataTable();
 };
 
 class StageDataTable final : public Ostrel::KeyValueTable<int, StageDataTableRecord> {
 public:
     ENGINE_OBJECT(StageDataTable);
-    StageDataTable() : KeyValueTable(&StageDataTableRecord::Index) {}
+    StageDataTable();
 
     int GetLastNormalStageIndex() const;
     bool IsAllClearNormalStage(int stageIndex) const { return GetLastNormalStageIndex() < stageIndex; }
@@ -63,25 +63,25 @@ private:
 class WaveDataTable final : public Ostrel::KeyValueTable<int, WaveDataTableRecord> {
 public:
     ENGINE_OBJECT(WaveDataTable);
-    WaveDataTable() : KeyValueTable(&WaveDataTableRecord::Index) {}
+    WaveDataTable();
 };
 
 class EnemyDataTable final : public Ostrel::KeyValueTable<int, EnemyDataTableRecord> {
 public:
     ENGINE_OBJECT(EnemyDataTable);
-    EnemyDataTable() : KeyValueTable(&EnemyDataTableRecord::Index) {}
+    EnemyDataTable();
 };
 
 class AdsDataTable final : public Ostrel::KeyValueTable<ADS_TYPE, AdsDataTableRecord> {
 public:
     ENGINE_OBJECT(AdsDataTable);
-    AdsDataTable() : KeyValueTable(&AdsDataTableRecord::Id) {}
+    AdsDataTable();
 };
 
 class RateUsDataTable final : public Ostrel::KeyValueTable<int, RateUsDataTableRecord> {
 public:
     ENGINE_OBJECT(RateUsDataTable);
-    RateUsDataTable() : KeyValueTable(&RateUsDataTableRecord::Index) {}
+    RateUsDataTable();
 
     Row GetData(CONDITIONCHECKER_TYPE conditionType, int value) const;
 };
@@ -89,26 +89,26 @@ public:
 class StageRewardDataTable final : public Ostrel::KeyValueTable<int, StageRewardDataTableRecord> {
 public:
     ENGINE_OBJECT(StageRewardDataTable);
-    StageRewardDataTable() : KeyValueTable(&StageRewardDataTableRecord::Index) {}
+    StageRewardDataTable();
 };
 
 class StageRewardDefineDataTable final
     : public Ostrel::KeyValueTable<STAGE_REWARD_TYPE, StageRewardDefineDataTableRecord> {
 public:
     ENGINE_OBJECT(StageRewardDefineDataTable);
-    StageRewardDefineDataTable() : KeyValueTable(&StageRewardDefineDataTableRecord::RewardType) {}
+    StageRewardDefineDataTable();
 };
 
 class RankScoreDataTable final : public Ostrel::KeyValueTable<RANK_SCORE_TYPE, RankScoreDataTableRecord> {
 public:
     ENGINE_OBJECT(RankScoreDataTable);
-    RankScoreDataTable() : KeyValueTable(&RankScoreDataTableRecord::RewardType) {}
+    RankScoreDataTable();
 };
 
 class EventTriggerDataTable final : public Ostrel::KeyValueTable<int, EventTriggerDataTableRecord> {
 public:
     ENGINE_OBJECT(EventTriggerDataTable);
-    EventTriggerDataTable() : KeyValueTable(&EventTriggerDataTableRecord::Index) {}
+    EventTriggerDataTable();
 
     std::vector<Row> GetEventTriggerList(EVENT_TRIGGER_TYPE eventTriggerType) const;
 };
@@ -116,19 +116,19 @@ public:
 class TutorialDataTable final : public Ostrel::KeyValueTable<int, TutorialDataTableRecord> {
 public:
     ENGINE_OBJECT(TutorialDataTable);
-    TutorialDataTable() : KeyValueTable(&TutorialDataTableRecord::Index) {}
+    TutorialDataTable();
 };
 
 class LocalPushDataTable final : public Ostrel::KeyValueTable<LOCALPUSH_TYPE, LocalPushDataTableRecord> {
 public:
     ENGINE_OBJECT(LocalPushDataTable);
-    LocalPushDataTable() : KeyValueTable(&LocalPushDataTableRecord::pushID) {}
+    LocalPushDataTable();
 };
 
 class StoreProductDataTable final : public Ostrel::KeyValueTable<std::string, StoreProductDataTableRecord> {
 public:
     ENGINE_OBJECT(StoreProductDataTable);
-    StoreProductDataTable() : KeyValueTable(&StoreProductDataTableRecord::Index) {}
+    StoreProductDataTable();
 
     // In any letter case; "0" for a product that has no row.
     std::string GetTableId(std::string_view productId) const;
