@@ -2,6 +2,7 @@
 
 #include "game/data/user/ClientInfoManager.h"
 #include "game/network/VantelModels.h"
+#include "kit/assets/AssetService.h"
 #include "kit/backend/ServerAddress.h"
 #include "standins/server/Database.h"
 #include "standins/server/EmbeddedServer.h"
@@ -85,6 +86,16 @@ TEST_F(NetworkTest, ASecondStartIsTheSameUserOnTheSamePort) {
     EXPECT_EQ(VantelAccount::UserIdx(), user);
     EXPECT_EQ(Ostrel::VantelRuntimeSetting::Current().ServerUrl, url);
     EXPECT_EQ(Manager().BundleVersion(), "77");
+}
+
+TEST_F(NetworkTest, TheEmbeddedServerOffersTheShippedContentSoNothingIsDownloaded) {
+    Await(Ostrel::AssetService::Initialize());
+    ASSERT_EQ(LaunchEmbedded(), Result::Success);
+    const std::string url = fmt::format("{}/zqk/Live/Android/1.0.0.{}/AssetBundles",
+                                        VantelSystem::GetConfig<VantelConfig>()->Bundle_url().Value(),
+                                        Manager().ServerInfo().value().bundle_version);
+    ASSERT_TRUE(Await(Ostrel::AssetService::UpdateNewRemoteCatalogAsync(url, "catalog_1.0.0.json")));
+    EXPECT_TRUE(Ostrel::AssetService::GetAllAssetDownloadHandle()->IsDone());
 }
 
 TEST(SharedServer, TwoPlayersSeeEachOtherAfterItRestarts) {
