@@ -45,7 +45,7 @@ void AssetHelper::Dispose() {
         handle.Release();
 }
 
-std::shared_ptr<Engine::Asset> AssetHelper::LoadAsset(AssetKey key, const Engine::Type& type) {
+std::shared_ptr<Engine::Asset> AssetHelper::Load(AssetKey key, const Engine::Type& type) {
     CheckDisposed();
     HandlePtr handle = TryGetSingleAssetHandle(key, type);
     if (!handle)
@@ -55,7 +55,7 @@ std::shared_ptr<Engine::Asset> AssetHelper::LoadAsset(AssetKey key, const Engine
     return handle->IsDone() ? handle->Result() : handle->WaitForCompletion();
 }
 
-AssetHelper::HandlePtr AssetHelper::LoadAssetAsync(AssetKey key, const Engine::Type& type) {
+AssetHelper::HandlePtr AssetHelper::LoadAsync(AssetKey key, const Engine::Type& type) {
     CheckDisposed();
     HandlePtr handle = TryGetSingleAssetHandle(key, type);
     if (!handle) {

@@ -6,9 +6,42 @@
 
 namespace Ostrel {
 
+class IAssetLoader {
+public:
+    virtual ~IAssetLoader() = default;
+
+    template <class T>
+    std::shared_ptr<T> LoadAsset(AssetKey key) {
+        return std::static_pointer_cast<T>(Load(key, T::StaticType()));
+    }
+    template <class T>
+    IAssetOperationHandle<T> LoadAssetAsync(AssetKey key) {
+        return IAssetOperationHandle<T>(LoadAsync(key, T::StaticType()));
+    }
+
+private:
+    virtual std::shared_ptr<Engine::Asset> Load(AssetKey key, const Engine::Type& type) = 0;
+    virtual std::shared_ptr<AssetOperationHandle> LoadAsync(AssetKey key, const Engine::Type& type) = 0;
+};
+
+// Whatever loads templates can make copies of them.
+class IInstanceProvider : public IAssetLoader {
+public:
+    template <class T = Engine::Node>
+    Engine::Ref<T> Instantiate(AssetKey key, const Engine::Placement& placement) {
+        return MakeCopy<T>(LoadAsset<Engine::Template>(key), key, placement);
+    }
+    template <class T = Engine::Node>
+    InstanceOperationHandle<T> InstantiateAsync(AssetKey key, const Engine::Placement& placement) {
+        return {LoadAssetAsync<Engine::Template>(key), placement};
+    }
+};
+
 // One life scope. It keeps what was loaded through it until it is disposed, and shares its parents' loads.
 // Copies of templates are not its concern: they belong to their scene.
-class AssetHelper final : public IAsyncOperationContainer, public std::enable_shared_from_this<AssetHelper> {
+class AssetHelper final : public IInstanceProvider,
+                          public IAsyncOperationContainer,
+                          public std::enable_shared_from_this<AssetHelper> {
 public:
     // With an outside token, disposing the scope does not cancel its loads.
     static std::shared_ptr<AssetHelper> Create(std::shared_ptr<AssetHelper> parent = nullptr,
@@ -19,25 +52,6 @@ public:
     const std::optional<AssetKey>& ManualKey() const { return _manualKey; }
     void SetManualKey(AssetKey manualKey) { _manualKey = manualKey; }
     void SetAssetDownloader(std::shared_ptr<IAssetDownloader> assetDownloader);
-
-    template <class T>
-    std::shared_ptr<T> LoadAsset(AssetKey key) {
-        return std::static_pointer_cast<T>(LoadAsset(key, T::StaticType()));
-    }
-    template <class T>
-    IAssetOperationHandle<T> LoadAssetAsync(AssetKey key) {
-        return IAssetOperationHandle<T>(LoadAssetAsync(key, T::StaticType()));
-    }
-    template <class T = Engine::Node>
-    Engine::Ref<T> Instantiate(AssetKey key, const Engine::Placement& placement) {
-        CheckDisposed();
-        return MakeCopy<T>(LoadAsset<Engine::Template>(key), key, placement);
-    }
-    template <class T = Engine::Node>
-    InstanceOperationHandle<T> InstantiateAsync(AssetKey key, const Engine::Placement& placement) {
-        CheckDisposed();
-        return {LoadAssetAsync<Engine::Template>(key), placement};
-    }
 
     void AddHandle(const Engine::LoadHandle& handle) override;
     // Its children first. Using it afterwards is reported, and then goes on as usual.
@@ -54,8 +68,8 @@ private:
 
     AssetHelper() = default;
 
-    std::shared_ptr<Engine::Asset> LoadAsset(AssetKey key, const Engine::Type& type);
-    HandlePtr LoadAssetAsync(AssetKey key, const Engine::Type& type);
+    std::shared_ptr<Engine::Asset> Load(AssetKey key, const Engine::Type& type) override;
+    HandlePtr LoadAsync(AssetKey key, const Engine::Type& type) override;
     HandlePtr TryGetSingleAssetHandle(AssetKey key, const Engine::Type& resourceType) const;
     HandlePtr AddSingleAssetHandle(AssetKey key, const Engine::Type& resourceType);
     void CheckDisposed() const;
