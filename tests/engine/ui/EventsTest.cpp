@@ -175,7 +175,7 @@ TEST_F(UiEvents, ADragOrAnEditEndsQuietlyWithItsTarget) {
     GetPlatform().Post(TextEvent{TextEvent::Kind::Insert, "a"});
     Type(TextEvent::Kind::Insert, "b");
     EXPECT_FALSE(Service<Input>().IsTextInputActive());
-    EXPECT_THAT(log.Failures(), testing::IsEmpty());
+    EXPECT_THAT(log.Errors, testing::IsEmpty());
 }
 
 TEST_F(UiEvents, AZeroScaleOrSizeLosesNothing) {
