@@ -15,7 +15,8 @@ using namespace Engine;
 
 namespace {
 
-// 100 buttons in a grid, each a nine-slice face, an icon and a label.
+// 100 buttons in a grid, each a nine-slice face, an icon and a caption. Captions that lay under the next row of buttons
+// would cost two draw calls a row.
 void StillScreenOf300Widgets(benchmark::State& state) {
     TemporaryFolder folder;
     HeadlessPlatform platform{{.DataFolderPath = folder.Path()}};
@@ -24,8 +25,8 @@ void StillScreenOf300Widgets(benchmark::State& state) {
     Node& screen = Node::Create();
     screen.Add<Canvas>();
     auto& grid = screen.Add<GridLayout>();
-    grid.CellSize = {80, 80};
-    grid.Spacing = {8, 18};
+    grid.CellSize = {64, 64};
+    grid.Spacing = {6, 52};
     const auto button = Content::Get().Load<Template>("templates/ui/MenuButton");
     for (int i = 0; i < 100; ++i)
         button->Instantiate(&screen).FindBelow<Label>()->SetText(std::to_string(i));

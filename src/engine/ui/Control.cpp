@@ -3,12 +3,13 @@
 #include "engine/async/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Describe.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UiInput.h"
 
 namespace Engine {
 
 ENGINE_DESCRIBE(Engine::Control, UiComponent) {
-    ENGINE_FIELDS(Interactable, DisabledTint, PressSound);
+    ENGINE_FIELDS(Interactable, DisabledTint, DisabledMaterial, PressSound);
 }
 
 bool Control::AcceptsInput() const {
@@ -44,8 +45,11 @@ void Control::OnDisable() {
 }
 
 void Control::ChangeLook(InheritedLook& look) const {
-    if (!Interactable)
-        look.Tint = look.Tint * DisabledTint;
+    if (Interactable)
+        return;
+    look.Tint = look.Tint * DisabledTint;
+    if (DisabledMaterial)
+        look.Surface = DisabledMaterial.get();
 }
 
 }

@@ -31,7 +31,8 @@ public:
 
     bool Interactable = true;
     // Over the node and its children while not Interactable.
-    Color DisabledTint{0.62f, 0.6f, 0.68f, 1.0f};
+    Color DisabledTint{0.92f, 0.9f, 1.0f, 1.0f};
+    std::shared_ptr<Material> DisabledMaterial;
     std::shared_ptr<Sound> PressSound;
 
 protected:

@@ -8,12 +8,15 @@ namespace Engine {
 
 class Canvas;
 class DrawList;
+class Material;
 
 // What a node hands down to everything drawn under it.
 struct InheritedLook {
     Color Tint;
     // Applied in world space to the drawing only: hits and layout don't see it.
     Affine Pose;
+    // For the widgets that have no material of their own.
+    const Material* Surface = nullptr;
 };
 
 // A component that takes part in a canvas. A class that overrides OnCreate calls this one too.

@@ -37,7 +37,7 @@ void Widget::DrawSelf(DrawList& list, const InheritedLook& look) {
         return;
     _drawnMaterial = RenderMaterial();
     Draw(list, {look.Pose * GetNode().WorldTransform(), tint,
-                _drawnMaterial == DefaultMaterial() ? nullptr : _drawnMaterial.get()});
+                _drawnMaterial == DefaultMaterial() ? look.Surface : _drawnMaterial.get()});
 }
 
 }
