@@ -8,7 +8,9 @@ namespace Plugins {
 class AppsFlyerPlugin final : public Mox::Common::SingletonMono<AppsFlyerPlugin> {
 public:
     std::string GetID() const { return {}; }
+    Engine::Task<> InitializeAsync() { return {}; }
     void Login() {}
+    void StartPlayTime() {}
 };
 
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Mox::ADS {
+
+enum class ResultCode { Success, Failed, NotSupported, NotInitialized, AlreadyInitialized, PlacementCapped };
+
+}
