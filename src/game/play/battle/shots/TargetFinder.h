@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FunctionRef.h"
 #include "engine/core/Ref.h"
 #include "game/play/potion/PotionStackInfo.h"
 
@@ -29,6 +30,8 @@ public:
     std::span<BattleUnit* const> FindTargetList(Comparison comparison);
 
 private:
+    std::span<BattleUnit* const> Collect(Engine::FunctionRef<bool(const BattleUnit&)> accepts, Comparison comparison);
+
     Engine::Ref<BattleUnitController> _battleUnitController;
     std::vector<BattleUnit*> _targetList;
 };
