@@ -25,6 +25,8 @@ public:
         _server.Get("/v2/catalog.json", [this](const auto&, auto& response) { response.body = _package.CatalogText; });
         _server.Get(R"(/v2/((\w+)_\w+\.bundle))",
                     [this](const auto& request, auto& response) { Serve(request, response); });
+        // An idle connection would hold up the server's end.
+        _server.set_keep_alive_max_count(1);
         Url = fmt::format("http://127.0.0.1:{}/v2", _server.bind_to_any_port("127.0.0.1"));
         _thread = std::jthread([this] { _server.listen_after_bind(); });
         while (!_server.is_running())
