@@ -18,7 +18,7 @@ struct ShapingCounter {
     std::size_t Count = 0;
 };
 
-Paragraph Shape(std::string_view text, const TextFormat& format) {
+Paragraph ShapeText(std::string_view text, const TextFormat& format) {
     ++Service<ShapingCounter>().Count;
     return {text, format};
 }
@@ -90,7 +90,7 @@ bool TextLayout::Set(std::string_view text, const TextFormat& format, const Rect
     _box = box;
     _isSet = true;
 
-    Paragraph paragraph = Shape(_text, _format);
+    Paragraph paragraph = ShapeText(_text, _format);
     _fontSize = ChooseSize(paragraph, _format, _box.Size());
     const Paragraph::Block block = BreakAt(paragraph, _format, _box.Width(), _fontSize);
     _size = block.Size * _fontSize;
@@ -126,7 +126,7 @@ void TextLayout::Rebuild() {
 
 glm::vec2 TextLayout::Measure(std::string_view text, const TextFormat& format, std::optional<float> width) {
     const float size = SafeSize(format.Size);
-    return BreakAt(Shape(text, format), format, width.value_or(Unlimited), size).Size * size;
+    return BreakAt(ShapeText(text, format), format, width.value_or(Unlimited), size).Size * size;
 }
 
 std::size_t TextLayout::ShapedCount() {
