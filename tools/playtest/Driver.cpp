@@ -88,6 +88,12 @@ glm::vec2 Driver::FlipY(glm::vec2 position) {
     return {position.x, static_cast<float>(_platform.GetDisplay().Size().y) - position.y};
 }
 
+Engine::Json Driver::ScriptRect(const Engine::Rect& rect) {
+    using Engine::RoundToInt;
+    const glm::vec2 topLeft = FlipY({rect.Min.x, rect.Max.y});
+    return {RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())};
+}
+
 Counters Driver::TakeCounters() {
     _counters.Errors = _errors.Count.exchange(0);
     return std::exchange(_counters, {});

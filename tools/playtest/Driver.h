@@ -47,6 +47,8 @@ public:
 
     // Scripts count from the top left. The conversion is the same both ways.
     glm::vec2 FlipY(glm::vec2 position);
+    // [x, y, width, height], as a script counts.
+    Engine::Json ScriptRect(const Engine::Rect& rect);
 
     Counters TakeCounters();
 

@@ -12,11 +12,6 @@ namespace {
 
 using namespace Engine;
 
-Json ScriptRect(Driver& driver, const Rect& rect) {
-    const glm::vec2 topLeft = driver.FlipY({rect.Min.x, rect.Max.y});
-    return {RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())};
-}
-
 Json Screen(Driver& driver, Arguments& /*arguments*/) {
     Service<UiSystem>().Refresh();
     Json texts = Json::array();
@@ -26,7 +21,7 @@ Json Screen(Driver& driver, Arguments& /*arguments*/) {
         const TextLayout& layout = label->Layout();
         texts.push_back({{"path", label->GetNode().Path()},
                          {"text", layout.PlainText()},
-                         {"rect", ScriptRect(driver, ScreenRectOf(*label))},
+                         {"rect", driver.ScriptRect(ScreenRectOf(*label))},
                          {"overflow", layout.Overflows()}});
     }
     Json buttons = Json::array();
@@ -35,7 +30,7 @@ Json Screen(Driver& driver, Arguments& /*arguments*/) {
             continue;
         buttons.push_back({{"path", button->GetNode().Path()},
                            {"handler", HandlerOf(*button)},
-                           {"rect", ScriptRect(driver, ScreenRectOf(*button))},
+                           {"rect", driver.ScriptRect(ScreenRectOf(*button))},
                            {"enabled", button->AcceptsInput()}});
     }
     return {{"texts", texts}, {"buttons", buttons}};
