@@ -146,7 +146,7 @@ private:
     }
     static ParamInit Copying(OptionalParams param);
 
-    void AwakeInternal() override;
+    void AwakeInternal() override { CreateRoot(); }
     void OnFrame() override;
 
     Engine::Ref<UIBase> Open(const Request& request);
@@ -156,6 +156,7 @@ private:
     void Recycle(UIBase& ui, bool destory);
     void DropDestroyed();
 
+    void CreateRoot();
     void AddCanvas(eUILayer layer, Engine::Canvas& canvas);
     Engine::Canvas* FindCanvas(eUILayer layer) const;
     Engine::Canvas* GetCanvas(eUILayer layer);
