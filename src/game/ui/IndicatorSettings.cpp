@@ -16,6 +16,7 @@ float ExpireTime() {
 }
 
 // The kit knows neither this game's templates nor its tables.
-[[maybe_unused]] const IndicatorManager::Settings& installed = IndicatorManager::GetSettings() = {IndicatorKey, ExpireTime};
+[[maybe_unused]] const IndicatorManager::Settings& installed =
+    IndicatorManager::GetSettings() = {IndicatorKey, ExpireTime};
 
 }

@@ -34,7 +34,8 @@ void UIPool::Record(Node& instance, const std::string& key) {
 }
 
 bool UIPool::IsSpawned(const Node& instance) const {
-    return std::ranges::any_of(m_SpawnPool, [&](const Spawned& spawned) { return spawned.Instance.Get() == &instance; });
+    return std::ranges::any_of(m_SpawnPool,
+                               [&](const Spawned& spawned) { return spawned.Instance.Get() == &instance; });
 }
 
 void UIPool::Recycle(Node& instance, Node& storage, bool destory) {
