@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "game/network/RankList.h"
+#include "kit/ui/UIBasePopup.h"
+
+namespace Engine {
+class Label;
+}
+
+class UIRankListItem;
+
+// The week's board as last stored, the time that the season has left, and the way into a rank play.
+class UIRankPopup final : public UIBasePopup {
+public:
+    ENGINE_OBJECT(UIRankPopup);
+
+    class IListener {
+    public:
+        virtual ~IListener() = default;
+        virtual void OnClickChallengeFree() = 0;
+        virtual void OnClickChallengeAds() = 0;
+    };
+
+    struct OpenData {
+        Engine::Ref<IListener> Listener;
+    };
+
+    // Stores the server's board, or carries on with the device's own, and gives back the plays of a day that is over.
+    static Engine::Task<> FetchRankInfo();
+
+    void OnEnter() override;
+    void OnUpdate(float deltaTime) override;
+    bool OnBackButton() override;
+    void Remove() override;
+
+    void OnClickChallengeFree();
+    void OnClickChallengeAds();
+
+    Engine::Ref<Engine::Label> RemainTimeText;
+    Engine::Ref<Engine::Node> ChallengeFreeButton;
+    Engine::Ref<Engine::Node> ChallengeAdsButton;
+    Engine::Ref<Engine::UiRect> ViewPort;
+    // The list's bottom left corner with the own row below it, and without.
+    glm::vec2 DefaultViewPortOffset{0.0f};
+    glm::vec2 RankInViewPortOffset{0.0f};
+    std::vector<Engine::Ref<UIRankListItem>> RankList;
+    Engine::Ref<Engine::Node> MyRankRoot;
+    Engine::Ref<UIRankListItem> MyRank;
+    Engine::Ref<Engine::Node> WaitingPlayerDesc;
+
+private:
+    void Init();
+    void ShowRankInfo();
+    static bool CanFreePlay();
+    void SetPlayButton(bool canFreePlay);
+    void SetRank();
+    void SetRankList(const std::vector<Network::RankListInfo>& rankingInfos);
+    void SetMyRank(const Network::RankListInfo& myRankInfo);
+
+    void UpdateEndDateRemainTime();
+    void UpdateDailyRemainTime();
+    void SetEndDateRemainTimeText(const std::string& timeText);
+    Engine::Task<> RefreshChallengeInfo();
+    void RefreshDailyInfo();
+
+    Engine::Ref<IListener> _listener;
+    Engine::DateTime _challengeEndDate;
+    Engine::DateTime _midnightTime;
+    bool _canUpdate = false;
+};
