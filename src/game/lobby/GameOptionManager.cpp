@@ -1,7 +1,7 @@
 #include "game/lobby/GameOptionManager.h"
 
+#include "engine/async/Runtime.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Runtime.h"
 #include "game/ui/HapticManager.h"
 
 void GameOptionManager::Init() {
