@@ -58,7 +58,7 @@ void InitState::OnEnter() {
     GameInstance& game = GameIns();
     game.BattleArea->Init(game, game.Stage);
     game.VoppyArea->Init(game, game.Stage);
-    EventTriggerManager::Instance().RaiseEvent(Event::EnterStage(StageData().Index));
+    Event::EventTriggerManager::Instance().RaiseEvent(Event::EnterStage(StageData().Index));
     SendStartLog();
     ClientInfoManager::Instance().StageInfo().EnterStage(StageData().Index);
 }
@@ -87,7 +87,7 @@ void InitState::OnUpdate(float deltaTime) {
         Updater.SetNext(std::make_shared<RankModeState>(Updater));
     else
         Updater.SetNext(std::make_shared<NormalModeState>(Updater));
-    EventTriggerManager::Instance().RaiseEvent(Event::StartStage(StageData().Index));
+    Event::EventTriggerManager::Instance().RaiseEvent(Event::StartStage(StageData().Index));
 }
 
 void InitState::OnExit() {
