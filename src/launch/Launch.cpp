@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Package.h"
+#include "game/app/SceneBase.h"
 
 namespace Launch {
 
@@ -9,6 +10,8 @@ void Start(const Options& options) {
     if (options.TestContent)
         Engine::Content::Get().Mount(Engine::TestPackageFolder());
     InstallStandIns(options);
+    auto& world = Engine::Service<Engine::World>();
+    world.FirstSceneLoaded.Connect(world, SceneBase::OnAfterSceneLoad);
     Engine::Content::Get().OpenScene(options.Scene);
 }
 

@@ -67,7 +67,9 @@ protected:
                 return (state->*step)();
         });
     }
-    bool IsTaskValid() const { return _cancellationTokenSource && !_cancellationTokenSource->IsCancelled(); }
+    // From OnEnter to OnExit.
+    bool IsCurrent() const { return _cancellationTokenSource.has_value(); }
+    bool IsTaskValid() const { return IsCurrent() && !_cancellationTokenSource->IsCancelled(); }
     // A task that is under way runs on to its end.
     void CancelTasks();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/app/AppState_Base.h"
-#include "kit/assets/BundleDownload.h"
 
 // Holds an outdated client at the title, and downloads the content version that the back end names.
 class AppState_Patch final : public AppState_Base {
@@ -27,7 +26,7 @@ private:
 
     Engine::Task<> Download(std::string downloadUrl);
     Engine::Task<> QuitForLackOfRoom(std::int64_t downloadSize);
-    Engine::Task<> OnDownloadRetry(const std::string& bundleName);
+    void OnDownloadRetry();
     static std::string GetDownloadURL();
     static std::string GetRemoteCatalogPath();
     static bool Downloadable();

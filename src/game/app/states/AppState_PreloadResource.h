@@ -10,6 +10,10 @@ public:
     std::string_view Name() const override { return "AppState_PreloadResource"; }
     std::string_view LoadingTextLocalizeKey() const override { return "intro_preload_resource"; }
 
+    // Whether a start leads straight into that stage, as it does until the stage has been cleared.
+    static bool IsForcePlay();
+    static int ForcePlayStage();
+
 private:
     void RegisterTasks() override;
     void MoveToSuccessState() override;
@@ -19,6 +23,4 @@ private:
     void SetConstantData();
     Engine::Task<> RestorePurchase();
     void ReserveAttendanceNotification();
-    static int ForcePlayStage();
-    static bool IsForcePlay();
 };

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/ui/Canvas.h"
+#include "game/app/AppStateUpdater.h"
+#include "game/app/AppStates.h"
+#include "game/app/title/UITermsAgree.h"
+#include "game/data/tables/TableDataManager.h"
+#include "game/data/user/ClientInfoManager.h"
+#include "game/lobby/LobbyScene.h"
+#include "game/play/GameContext.h"
+#include "kit/ui/UIManager.h"
+#include "launch/Launch.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+namespace Testing {
+
+// The real game from its first scene on, by default with the embedded server. The game's plain singletons last for the
+// process, so run each test in its own, as ctest does.
+class GameTest : public EngineTest {
+protected:
+    using EngineTest::EngineTest;
+
+    static TableDataManager& Tables() { return TableDataManager::Instance(); }
+    static ClientInfoManager& Player() { return ClientInfoManager::Instance(); }
+
+    // The first active one, or null.
+    template <class T>
+    static T* Find() {
+        return Engine::Service<Engine::World>().Find<T>();
+    }
+    template <class State>
+    static bool IsIn() {
+        return AppStateUpdater::Instance()->IsIn<State>();
+    }
+
+    // Throws when it does not come.
+    template <class T>
+    T& WaitFor() {
+        Require([] { return Find<T>() != nullptr; }, Mox::Common::ShortTypeName<T>());
+        return *Find<T>();
+    }
+    template <class State>
+    void WaitForState() {
+        Require(IsIn<State>, Mox::Common::ShortTypeName<State>());
+    }
+
+    // Opens the first scene, and runs no frame.
+    void Launch(const Launch::Options& options = {}) { Launch::Start(options); }
+
+    // Agrees to the terms, if they show, and runs until the lobby's window is open and takes taps. Its events (a
+    // tutorial, the daily reward) may still be to come.
+    void ReachLobby() {
+        Require(
+            [] {
+                if (auto* terms = Find<UITermsAgree>())
+                    Mox::UI::UIManager::Instance()->Remove(terms);
+                return Find<LobbyScene>() && Find<LobbyScene>()->IsLoadComplete();
+            },
+            "the lobby");
+        RunSeconds(0.3);
+    }
+
+    void StartInLobby(const Launch::Options& options = {}) {
+        Launch(options);
+        ReachLobby();
+    }
+
+    // From the lobby or a play, whatever the player's hearts and progress. The new scene has started on return.
+    void EnterStage(int stage) {
+        const Engine::Scene left = Engine::Service<Engine::World>().ActiveScene();
+        Game::GameContext::Instance().SetStage(stage);
+        AppStateUpdater::Instance()->EnterGame();
+        Require([&] { return Engine::Service<Engine::World>().ActiveScene() != left; }, "the game scene");
+        RunFrames(2);
+    }
+
+    // Records the tutorials as done, so that none starts. Call it before the lobby is reached.
+    static void SkipTutorials() {
+        for (const int tutorial : {1, 2})
+            Player().TutorialInfo().Apply(tutorial, true);
+    }
+
+    // A real tap on the middle of a node under a canvas.
+    using EngineTest::Tap;
+    void Tap(Engine::Node& node) {
+        Tap(node.FindAbove<Engine::Canvas>()->ScreenRect(Engine::UiRect::Of(node)).Center());
+    }
+
+    // Quits, and is ready for another Launch on the same data folder.
+    void Restart(Engine::TimeSpan closedFor = {}) {
+        EngineTest::Restart(closedFor);
+        Player().Reset();
+    }
+
+    LogCapture Logged;
+
+private:
+    void Require(const std::function<bool()>& condition, const std::string& what) {
+        if (!RunUntil(condition, 60))
+            throw std::runtime_error("Waited in vain for " + what);
+    }
+};
+
+}
