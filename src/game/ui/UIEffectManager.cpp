@@ -37,7 +37,7 @@ void UIEffectManager::GetRewardCurrency(ITEMTYPE currencyType, Ref<UiRect> rt, s
     const Node* counter = rt ? &rt->GetNode() : FindUICurrency();
     if (counter && wrapper->target)
         wrapper->target->SetWorldPosition(counter->WorldPosition());
-    wrapper->OnStarted = std::move(onStart);
+    wrapper->OnStart = std::move(onStart);
     wrapper->OnComplete = std::move(onComplete);
     wrapper->StartFX().Forget();
 }

@@ -24,7 +24,7 @@ void UIEffectWrapper::OnEnter() {
 void UIEffectWrapper::OnExit() {
     UIBasePopup::OnExit();
     _flight.Cancel();
-    OnStarted = nullptr;
+    OnStart = nullptr;
     if (const auto onComplete = std::exchange(OnComplete, nullptr))
         onComplete();
 }
@@ -37,7 +37,7 @@ Task<> UIEffectWrapper::StartFX() {
     } else {
         Log::Error("The reward effect {} has no particle emitter", key);
     }
-    if (const auto onStart = std::exchange(OnStarted, nullptr))
+    if (const auto onStart = std::exchange(OnStart, nullptr))
         Guarded(onStart);
 
     if (particle) {

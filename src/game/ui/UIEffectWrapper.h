@@ -23,7 +23,7 @@ public:
 
     // Where the particles fly to.
     Engine::Ref<Engine::Node> target;
-    std::function<void()> OnStarted;
+    std::function<void()> OnStart;
     // At the exit, whatever caused it.
     std::function<void()> OnComplete;
 
