@@ -1,5 +1,7 @@
 #include "game/lobby/ItemHelper.h"
 
+#include "game/economy/StoreProductInfo.h"
+
 namespace ItemHelper {
 
 std::vector<ItemInfo> GetItemInfos(const std::vector<Row<AttendanceRewardDataTableRecord>>& attendanceRewardDatas) {
@@ -9,6 +11,15 @@ std::vector<ItemInfo> GetItemInfos(const std::vector<Row<AttendanceRewardDataTab
             infos.push_back({reward->RewardItemType, reward->Amount});
     }
     return infos;
+}
+
+std::vector<ItemInfo> GetItemInfos(const std::vector<StoreSubProductInfo>& storeSubProductInfos) {
+    std::vector<ItemInfo> items;
+    for (const StoreSubProductInfo& subProduct : storeSubProductInfos) {
+        if (subProduct.GetItemType() != ITEMTYPE::NONE)
+            items.push_back({subProduct.GetItemType(), subProduct.Amount()});
+    }
+    return items;
 }
 
 std::vector<ItemInfo> GetItemInfos(int changedCoin, int changedPeriodHeartSec) {

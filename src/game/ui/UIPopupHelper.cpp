@@ -41,7 +41,8 @@ void UIPopupHelper::ShowToastMessage(std::string_view messageKey, UIToastMessage
         showing->Remove();
     AddWithOpenData<UIToastMessage>(
         OutgamePrefabPath::Instance()->UIToastMessage,
-        UIToastMessage::OpenData{GetErrorMessage(messageKey, messageArgs), iconType, delay, duration}, eUILayer::SYSTEM);
+        UIToastMessage::OpenData{GetErrorMessage(messageKey, messageArgs), iconType, delay, duration},
+        eUILayer::SYSTEM);
 }
 
 void UIPopupHelper::ShowOfflineMessage() {

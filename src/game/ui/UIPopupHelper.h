@@ -5,6 +5,7 @@
 #include "game/ui/UIToastMessage.h"
 
 class UIRateUsPopup;
+struct StoreSubProductInfo;
 
 // Opens the popups that every screen shares, in the SYSTEM layer unless one is given.
 class UIPopupHelper {
@@ -29,6 +30,8 @@ public:
                                   eUILayer layer = eUILayer::BASE);
     static void OpenRewardCollect(const std::vector<Row<AttendanceRewardDataTableRecord>>& rewardDatas,
                                   Callback onComplete, eUILayer layer = eUILayer::BASE);
+    static void OpenRewardCollect(const std::vector<StoreSubProductInfo>& storeSubProductInfos, Callback onComplete,
+                                  eUILayer layer = eUILayer::BASE);
     static void OpenRewardCollectInternal(std::vector<ItemInfo> rewardItemInfos, Callback onComplete,
                                           eUILayer layer = eUILayer::BASE);
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/common/SingletonMono.h"
+
+namespace Mox::UI {
+
+// Notices that the screen has changed size, before the UI is drawn.
+class ResolutionManager final : public Common::SingletonMono<ResolutionManager> {
+public:
+    static void InitializeOnLoad() { Instance(); }
+
+    // In pixels; 0 until the first check.
+    static int ScreenWidth() { return IsValidInstance() ? Instance()->_lastScreenWidth : 0; }
+    static int ScreenHeight() { return IsValidInstance() ? Instance()->_lastScreenHeight : 0; }
+    // What no notch or system bar covers, in pixels and as fractions of the screen.
+    static Engine::Rect SafeAreaInPixels();
+    static Engine::Rect GetSafeArea();
+
+    Engine::Signal<> ScreenSizeChangedCallback;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { _beforeDrawing.Disconnect(); }
+    void CheckScreenSize();
+    void OnResolution() { ScreenSizeChangedCallback.Emit(); }
+
+    int _lastScreenWidth = 0;
+    int _lastScreenHeight = 0;
+    Engine::Connection _beforeDrawing;
+};
+
+}
