@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/scene/Node.h"
+
+namespace Game::inline UI {
+
+// One pooled item of the HUD page.
+class UIHudBase : public Engine::Component {
+public:
+    ENGINE_OBJECT(UIHudBase);
+
+    virtual void OnUpdate(float deltaTime) = 0;
+    virtual bool IsExpired() const { return false; }
+    virtual void Release() { GetNode().Destroy(); }
+};
+
+// Hands out the items of one template, updates them, and takes back those that have expired.
+class UIHudContorllerBase : public Engine::Component {
+public:
+    ENGINE_OBJECT(UIHudContorllerBase);
+
+    Engine::AssetRef Ref;
+    Engine::Ref<Engine::Node> Root;
+
+protected:
+    using Hud = Engine::Ref<UIHudBase>;
+
+    Hud TakeHud() { return _objectPool.Get(); }
+    virtual void LateUpdateHud() {}
+
+private:
+    void OnFrame() override { UpdateHud(); }
+    void OnLateFrame() override { LateUpdateHud(); }
+
+    Hud CreateFunc() const;
+    void ActionOnGet(const Hud& hud);
+    void ActionOnRelease(const Hud& hud);
+    void UpdateHud();
+
+    Engine::ObjectPool<Hud> _objectPool{{.Create = [this] { return CreateFunc(); },
+                                         .OnGet = [this](const Hud& hud) { ActionOnGet(hud); },
+                                         .OnRelease = [this](const Hud& hud) { ActionOnRelease(hud); }}};
+    // Handed out, oldest first.
+    std::vector<Hud> _Container;
+    std::vector<Hud> _expired;
+};
+
+template <std::derived_from<UIHudBase> T>
+class UIHudContorller : public UIHudContorllerBase {
+protected:
+    // Null when the template cannot be made, or holds no T.
+    T* Take() { return dynamic_cast<T*>(TakeHud().Get()); }
+};
+
+}
