@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char** argv) try {
     Launch::Options options;
@@ -19,6 +20,8 @@ int main(int argc, char** argv) try {
 
     // A peer that hangs up is an error to handle, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
+    // The log stays current when it goes to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     Engine::DesktopPlatform platform({.Title = "Brimlet",
                                       .DataFolderPath = options.DataFolderPath,

@@ -27,3 +27,10 @@ refuses() {
     said=$("${@:2}" 2>&1 </dev/null) && fail "${*:2} succeeded"
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "${*:2} said: $said"
 }
+
+# session OPTION...: playtest runs the script on standard input as one start of the game, in the same data folder each time.
+session() {
+    cat >"$scratch/session"
+    "$bin/playtest" --data-dir "$scratch/data" "$@" "$scratch/session" &>"$scratch/session.log" ||
+        fail "a start with '$*' went wrong"
+}

@@ -1,0 +1,34 @@
+# The real game in a window, as a new player meets it: the title, the terms, a click on "I agree", the lobby.
+source "$(dirname "$0")/common.bash"
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$scratch/display" &>"$scratch/x.log" &
+started+=($!)
+eventually "the X server did not start" test -s "$scratch/display"
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY
+
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$bin/brimlet" --data-dir "$scratch/data" &>"$scratch/game.log" &
+game=$!
+started+=("$game")
+
+logged() {
+    kill -0 "$game" || fail "the game ended"
+    grep -qF "$1" "$scratch/game.log"
+}
+
+agree() {
+    xdotool mousemove --window "$WINDOW" $((WIDTH / 2)) $((HEIGHT * 1094 / 1280)) click 1
+    sleep 0.4
+    logged "AppState_PreloadResource Enter"
+}
+
+eventually "the start-up did not come to the login" logged "AppState_Login Enter"
+eval "$(xdotool search --name '^Brimlet$' getwindowgeometry --shell)"
+sleep 1
+! logged "AppState_PreloadResource Enter" || fail "the terms did not wait"
+eventually "the terms took no click" agree
+eventually "the lobby did not open" logged "[AppState_Lobby] GameEnd"
+kill -TERM "$game"
+wait "$game" || fail "the game did not quit cleanly"
+
+session <<<'until UILobbyMain 5'

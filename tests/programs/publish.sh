@@ -1,0 +1,24 @@
+# Content that is published after the game shipped is downloaded at the next start, and used from then on.
+source "$(dirname "$0")/common.bash"
+
+session <<'END'
+lobby
+cheat userdata heart {"Heart":9}
+expect cheat userdata /values/Heart 5
+END
+
+cp -r "$(dirname "$0")/../../content" "$scratch/content"
+sed -i 's/^Max_Heart,.*/Max_Heart,8/' "$scratch/content/tables/ConstantDataTable.csv"
+"$bin/brimlet-pack" --content "$scratch/content" --publish "$scratch/data/server/content" --bundle-version 2 \
+    &>"$scratch/pack.log" || fail "the content was not published"
+echo '{"bundle_version": "2"}' >"$scratch/data/server/settings.json"
+
+patched='lobby
+cheat userdata heart {"Heart":9}
+expect cheat userdata /values/Heart 8
+expect stats /errors 0'
+session <<<"$patched"
+
+# The next start needs the catalog, but no bundle a second time.
+find "$scratch/data/server/content" -name '*.bundle' -delete
+session <<<"$patched"
