@@ -38,6 +38,7 @@ void UIFailedPopUp::OnEnter() {
     ShowCoins();
     ReqCoin->Init(ITEMTYPE::COIN, _stage->ContinueCoin, false);
     ContinueCoinButton->Interactable = _stage->ContinueCoin > 0;
+    ContinueAdsButton->Interactable = true;
     for (const auto& button : {ContinueCoinButton, ContinueAdsButton, CloseButton})
         EngineExtension::SetActive(button, !data.HasContinue);
     EngineExtension::SetActive(OkButton, data.HasContinue);
