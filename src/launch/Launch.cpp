@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Package.h"
 #include "game/app/SceneBase.h"
+#include "kit/ui/ResolutionManager.h"
 
 namespace Launch {
 
@@ -12,6 +13,7 @@ void Start(const Options& options) {
     InstallStandIns(options);
     auto& world = Engine::Service<Engine::World>();
     world.FirstSceneLoaded.Connect(world, SceneBase::OnAfterSceneLoad);
+    world.FirstSceneLoaded.Connect(world, Mox::UI::ResolutionManager::InitializeOnLoad);
     Engine::Content::Get().OpenScene(options.Scene);
 }
 

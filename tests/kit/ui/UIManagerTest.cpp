@@ -1,0 +1,196 @@
+#include "kit/ui/UIManager.h"
+
+#include "engine/core/Describe.h"
+#include "engine/ui/Label.h"
+#include "kit/ui/TransparentInputBG.h"
+#include "kit/ui/UIBasePopup.h"
+#include "support/LogCapture.h"
+#include "support/TestContent.h"
+#include "support/UiTest.h"
+
+using namespace Engine;
+using namespace Mox::UI;
+
+// Writes down what it is told, under the name that its opening gave it.
+class ProbePopup : public UIBasePopup {
+public:
+    ENGINE_OBJECT(ProbePopup);
+
+    bool IsPopup() const override { return !GetParam<bool>("screen"); }
+    bool IgnoreTransparentBack() const override { return GetParam<bool>("undimmed"); }
+    void OnRemoveCallback() override { Note("top"); }
+    bool OnBackButton() override {
+        Note("back");
+        return true;
+    }
+
+    static inline std::string Heard;
+    Ref<Label> _caption;
+
+private:
+    void Note(const char* event) const { Heard += GetParam<std::string>("name") + ":" + event + " "; }
+};
+
+ENGINE_DESCRIBE(ProbePopup, UIBasePopup) {
+    ENGINE_FIELDS(_caption);
+}
+
+namespace {
+
+using enum eUILayer;
+
+struct UIStack : Testing::UiTest {
+    UIStack() {
+        Templates
+            .AddTemplate("plain", R"({"Components": {"UiRect": {}}, "Children": [
+                {"Name": "_caption", "Active": false, "Components": {"Label": {}}}]})")
+            .AddTemplate("animated", R"({"Template": "templates/ui/Popup",
+                "Components": {"ProbePopup": {"CloseAnimation": "CloseAnimation"}}})")
+            .Mount();
+        Await(Ostrel::AssetService::Initialize());
+        ProbePopup::Heard.clear();
+    }
+
+    static UIManager& Manager() { return *UIManager::Instance(); }
+    static Ref<ProbePopup> Open(std::string name, eUILayer layer = BASE, const char* flag = "",
+                                const char* key = "plain") {
+        return Manager().Add<ProbePopup>(key, layer, UIParams{{"name", name}, {flag, true}});
+    }
+    static std::string Heard() { return std::exchange(ProbePopup::Heard, ""); }
+    static bool IsDimmedBehind(Ref<ProbePopup> popup) {
+        Node& background = Manager().InputBg()->GetNode();
+        return &popup->GetNode().Child(0) == &background && background.Get<Image>()->Color.a > 0;
+    }
+
+    Testing::TestContent Templates;
+};
+
+TEST_F(UIStack, APooledInstanceKeepsItsOldParameters) {
+    const auto first = Open("a");
+    const auto second = Open("b");
+    EXPECT_NE(first, second);
+    first->Remove();
+    EXPECT_EQ(Manager().GetLastUIBase<ProbePopup>(), second);
+    EXPECT_FALSE(first->GetNode().IsActive());
+
+    EXPECT_EQ(Await(Manager().InsertAsync<ProbePopup>("plain", -3)), first);
+    EXPECT_EQ(first->GetParam<std::string>("name"), "a");
+    EXPECT_EQ(first->GetParam<int>("name"), 0);
+    EXPECT_EQ(Manager().GetLastUIBase<ProbePopup>(), second);
+
+    first->AutoLink();
+    EXPECT_TRUE(first->_caption);
+}
+
+TEST_F(UIStack, AKeyThatDoesNotLoadOpensNothing) {
+    const Testing::LogCapture log;
+    EXPECT_FALSE(Manager().Add<ProbePopup>(""));
+    EXPECT_FALSE(Manager().Add<ProbePopup>("absent"));
+    EXPECT_FALSE(Await(Manager().AddAsync<ProbePopup>("absent")));
+    EXPECT_EQ(Manager().GetUIStackCount(), 0);
+    EXPECT_EQ(Manager().GetUIStackCount(DEPTH_1), -1);
+}
+
+TEST_F(UIStack, TheDimmingFindsThePopupThatWantsIt) {
+    const auto screen = Open("screen", BASE, "screen");
+    EXPECT_FALSE(IsDimmedBehind(screen));
+    const auto popup = Open("popup");
+    const auto toast = Open("toast", SYSTEM, "undimmed");
+    EXPECT_TRUE(IsDimmedBehind(popup));
+    const auto box = Open("box", SYSTEM);
+    EXPECT_TRUE(IsDimmedBehind(box));
+
+    box->Remove();
+    EXPECT_TRUE(IsDimmedBehind(popup));
+    toast->Remove();
+    popup->Remove();
+    EXPECT_EQ(Heard(), "toast:top popup:top screen:top ");
+    EXPECT_FALSE(Manager().InputBg()->GetNode().FindAbove<Canvas>());
+}
+
+TEST_F(UIStack, TheBackKeyGoesToTheTopPopupOrToEveryoneAndATapToEveryPopup) {
+    Open("a");
+    Open("b", SYSTEM);
+    Open("c");
+    HitKey(Key::Back);
+    EXPECT_EQ(Heard(), "b:back ");
+    Tap({20, 20});
+    EXPECT_EQ(Heard(), "a:back b:back c:back ");
+    Open("screen", SYSTEM, "screen");
+    HitKey(Key::Back);
+    EXPECT_EQ(Heard(), "screen:back b:back c:back a:back ");
+}
+
+TEST_F(UIStack, TheLastRemoveCallbackWinsAndMayReenterTheManager) {
+    const auto popup = Open("a", BASE, "", "animated");
+    const Task<> closed = popup->Await();
+    std::string ran;
+    Ref<ProbePopup> next;
+    popup->Remove([&] { ran += "first"; });
+    popup->Remove([&] {
+        ran += "second";
+        Manager().Remove(popup);
+        Manager().Clear();
+        next = Open("next");
+    });
+    EXPECT_TRUE(popup->IsOpened());
+    Await(closed);
+    EXPECT_EQ(ran, "second");
+    EXPECT_EQ(Manager().GetUIStackCount(), 1);
+    EXPECT_TRUE(IsDimmedBehind(next));
+}
+
+TEST_F(UIStack, AWaitAndACloseAnimationBelongToOneOpening) {
+    const auto popup = Open("a", BASE, "", "animated");
+    const Task<> firstClosed = popup->Await();
+    popup->Remove();
+    Manager().Clear();
+    ASSERT_EQ(Open("b", BASE, "", "animated"), popup);
+    RunSeconds(1);
+    EXPECT_TRUE(firstClosed.IsDone());
+    EXPECT_TRUE(popup->IsOpened());
+
+    const Task<> secondClosed = popup->Await();
+    popup->GetNode().Destroy();
+    Await(secondClosed);
+    EXPECT_FALSE(Manager().IsOpenedPopup());
+    EXPECT_TRUE(IsDimmedBehind(Open("c")));
+}
+
+TEST_F(UIStack, ClearSparesListedTypesAndDestroysThePool) {
+    const auto kept = Open("kept");
+    const auto pooled = Open("pooled");
+    pooled->Remove();
+    Manager().Destroy(kept);
+    Manager().Clear(true, {&ProbePopup::StaticType()});
+    RunFrames();
+    EXPECT_FALSE(pooled);
+    ASSERT_TRUE(kept);
+    Manager().Clear(true, {&UIBasePopup::StaticType()});
+    RunFrames();
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(UIStack, ACanvasMadeOnDemandIsMadeAgainAfterASceneChange) {
+    const Task<> closed = Open("a", DEPTH_1)->Await();
+    Await(Service<World>().LoadScene("Next", SceneMode::Single, [] { Node::Create().Add<Camera>().IsMain = true; }));
+    Await(closed);
+    const auto reopened = Open("b", DEPTH_1);
+    EXPECT_EQ(reopened->GetNode().Parent()->Name(), "Canvas_Layer3");
+    EXPECT_EQ(Manager().GetUIStackCount(DEPTH_1), 1);
+    Tap({20, 20});
+    EXPECT_EQ(Heard(), "b:back ");
+}
+
+TEST_F(UIStack, TellsHowToMoveARectangleBackIntoView) {
+    Node& node =
+        Show(R"({"Components": {"UiRect": {"Anchor": "TopLeft", "Position": [-50, 20], "Size": [100, 100]}}})");
+    const auto moves = UIManager::GetMoveDirection(UiRect::Of(node));
+    ASSERT_EQ(moves.size(), 2U);
+    EXPECT_EQ(moves[0]._direction, UIManager::eDirection::LEFT);
+    EXPECT_NEAR(moves[0]._offset, 0.5, 1e-4);
+    EXPECT_EQ(moves[1]._direction, UIManager::eDirection::UP);
+    EXPECT_NEAR(moves[1]._offset, -0.2, 1e-4);
+}
+
+}
