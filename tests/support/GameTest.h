@@ -48,9 +48,10 @@ protected:
     // Opens the first scene, and runs no frame.
     void Launch(const Launch::Options& options = {}) { Launch::Start(options); }
 
-    // Agrees to the terms, if they show, and runs until the lobby's window is open and takes taps. Its events (a
-    // tutorial, the daily reward) may still be to come.
+    // Agrees to the terms, if they show, skips the forced stage, and runs until the lobby's window is open and takes
+    // taps. Its events (the daily reward, an offer) may still be to come.
     void ReachLobby() {
+        SkipForcedStage();
         Require(
             [] {
                 if (auto* terms = Find<UITermsAgree>())
@@ -75,9 +76,20 @@ protected:
         RunFrames(2);
     }
 
-    // Records the tutorials as done, so that none starts. Call it before the lobby is reached.
+    // The forced first stage counts as cleared, and the lobby's tutorial that would follow it as done. The player's
+    // coins and next stage stay as they are. Call these two before the title has gone.
+    static void SkipForcedStage() {
+        // Or the first login would wipe the records.
+        if (Player().UserInfo().DeviceId().empty())
+            Player().SetDefaultInfo();
+        Player().StageInfo().SetStageClear(1, true);
+        Player().TutorialInfo().Apply(2, true);
+    }
+
+    // And no tutorial starts, so the daily reward opens by itself.
     static void SkipTutorials() {
-        for (const int tutorial : {1, 2})
+        SkipForcedStage();
+        for (const int tutorial : {1, 3})
             Player().TutorialInfo().Apply(tutorial, true);
     }
 

@@ -10,6 +10,7 @@
 #include "playtest/Play.h"
 #include "playtest/Screen.h"
 #include "playtest/Target.h"
+#include "playtest/Tutorial.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -95,13 +96,15 @@ void StepTowardsLobby(Driver& driver) {
     if (name == "UIIndicator" || name == "UIToastMessage" || name == "UITitleWindow" || name == "UILobbyMain")
         return;
 
-    if (IsInForcedStage() && (name == "GameUI" || name == "UITutorialWindow")) {
+    if (name.starts_with("UITutorial") && FollowTutorial(driver))
+        return;
+    if (IsInForcedStage() && name == "GameUI") {
         RunBot(driver, ForcedStageTapsPerSecond);
         return;
     }
     if (IsInForcedStage() && TapIfThere(driver, name + "/OnClickContinue"))
         return;
-    for (const char* way : {"OnClickAgree", "OnClickSkip", "OnClickFocus", "OnClickGiveUp", "OnClickExit"}) {
+    for (const char* way : {"OnClickAgree", "OnClickGiveUp", "OnClickExit"}) {
         if (TapIfThere(driver, name + "/" + way))
             return;
     }

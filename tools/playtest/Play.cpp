@@ -18,6 +18,7 @@
 #include "kit/ui/UIManager.h"
 #include "playtest/Command.h"
 #include "playtest/Driver.h"
+#include "playtest/Tutorial.h"
 
 #include <algorithm>
 
@@ -193,6 +194,8 @@ BotResult RunBot(Driver& driver, double tapsPerSecond, double mistakeRate) {
         const double now = Engine::Time::UnscaledNow();
         if (now - start > LongestPlay)
             throw std::runtime_error("the play did not end");
+        if (FollowTutorial(driver))
+            continue;
         const bool mayTap = now >= nextTap && !game->Time.IsPause() && !game->Input.IsLock();
         if (const Engine::Component* target = mayTap ? bot.NextTap() : nullptr) {
             nextTap = now + std::max(1 / tapsPerSecond, ShortestPause) - 1e-4;

@@ -18,7 +18,7 @@ struct BotResult {
 };
 
 // Plays the running stage through the pointer alone, with no items and no special shot, until an end popup opens.
-// Throws when there is no play, or when it does not end.
+// It follows a tutorial that shows. Throws when there is no play, or when it does not end.
 BotResult RunBot(Driver& driver, double tapsPerSecond, double mistakeRate = 0);
 
 }

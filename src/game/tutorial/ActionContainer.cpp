@@ -2,14 +2,22 @@
 
 #include "game/data/tables/TableDataManager.h"
 #include "game/data/user/ClientInfoManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "kit/common/ArgParser.h"
 
 #include <numeric>
 
 namespace Game::Event {
 
-bool StartTutorial::DoAction(std::span<const std::string>) {
-    return false;
+bool StartTutorial::DoAction(std::span<const std::string> values) {
+    int index = 0;
+    if (values.empty() || !ArgParser::TryToInt(values.front(), index))
+        return false;
+    const auto row = TableDataManager::Instance().TutorialDataTable->GetValue(index);
+    const auto manager = row ? Tutorial::TutorialManager::Instance() : nullptr;
+    // A skip counts as done.
+    const auto onEnd = [row](bool /*isSkip*/) { CompleteTutorial(*row); };
+    return manager && manager->StartTutorial(row, onEnd, Mox::UI::eUILayer::BASE, false);
 }
 
 void StartTutorial::CompleteTutorial(const TutorialDataTableRecord& tutorialData) {

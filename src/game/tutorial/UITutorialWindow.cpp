@@ -1,0 +1,69 @@
+#include "game/tutorial/UITutorialWindow.h"
+
+#include "engine/core/Describe.h"
+#include "game/play/GameInstance.h"
+#include "kit/ui/UIManager.h"
+
+namespace Game::Tutorial {
+
+ENGINE_DESCRIBE(Game::Tutorial::UITutorialWindow, Mox::UI::UIBase) {
+    ENGINE_FIELDS(SkipButton, CursorTrs, UIFocus, Prompt, Controls);
+    ENGINE_METHODS(OnClickSkip, OnClickBackground);
+}
+
+void UITutorialWindow::OnEnter() {
+    _isOpened = true;
+    _listener = GetParam<OpenData>(Mox::UI::OpenDataKey).Listener;
+    ResetUI();
+    SetCursor(false, {});
+    SetPrompt(false);
+}
+
+void UITutorialWindow::OnUpdate(float) {
+    Controls->SetActive(Mox::UI::UIManager::Instance()->GetLastUIBase().Get() == this);
+}
+
+void UITutorialWindow::OnExit() {
+    _isOpened = false;
+    SetPause(false);
+}
+
+void UITutorialWindow::SetSkipButton(bool active) {
+    SkipButton->GetNode().SetActive(active);
+}
+
+void UITutorialWindow::SetCursor(bool active, glm::vec3 position) {
+    CursorTrs->SetActive(active);
+    CursorTrs->SetWorldPosition(position);
+}
+
+void UITutorialWindow::SetPrompt(bool active) {
+    Prompt->SetActive(active);
+}
+
+void UITutorialWindow::SetPause(bool pause) {
+    if (!GameInstance::IsValidInstance())
+        return;
+    GameTimer& timer = GameInstance::Current().Time;
+    if (pause)
+        timer.AddIPause(*this);
+    else
+        timer.RemoveIPause(*this);
+}
+
+void UITutorialWindow::SetInput(bool isLock) {
+    if (!GameInstance::IsValidInstance())
+        return;
+    GameInput& input = GameInstance::Current().Input;
+    if (isLock)
+        input.LockContainer.push_back(this);
+    else
+        input.RemoveIPause(*this);
+}
+
+void UITutorialWindow::OnClickSkip() {
+    if (_listener)
+        _listener->OnSkip();
+}
+
+}

@@ -1,0 +1,124 @@
+#include "game/tutorial/commands/Targets.h"
+
+#include "engine/core/Describe.h"
+#include "game/play/GameInstance.h"
+#include "game/play/battle/BattleArea.h"
+#include "game/play/battle/BattleUnitController.h"
+#include "game/play/battle/Castle.h"
+#include "game/play/battle/skills/ItemSkillContorller.h"
+#include "game/play/hud/GameBottomUI.h"
+#include "game/play/hud/GameUI.h"
+#include "game/play/monsters/VoppyArea.h"
+#include "game/play/monsters/VoppyBucket.h"
+#include "game/play/monsters/VoppyMonster.h"
+#include "kit/ui/UIManager.h"
+
+#include <algorithm>
+
+namespace Game::Tutorial {
+namespace {
+
+Voppy::VoppyArea* FindVoppyArea() {
+    return GameInstance::IsValidInstance() ? GameInstance::Current().VoppyArea.Get() : nullptr;
+}
+
+Voppy::VoppyMonster* FindMonster(MonsterColorType color) {
+    const Voppy::VoppyArea* area = FindVoppyArea();
+    if (!area)
+        return nullptr;
+    const auto& monsters = area->VoppyUnitController->MonsterContainer;
+    const auto found =
+        std::ranges::find(monsters, color, [](const auto& monster) { return monster->MonsterSetting()->ColorType; });
+    return found == monsters.end() ? nullptr : found->Get();
+}
+
+Voppy::VoppyBucket* FindBucket() {
+    const Voppy::VoppyArea* area = FindVoppyArea();
+    return area ? area->BucketController->VoppyBucket.Get() : nullptr;
+}
+
+ItemButton* FindItemButton(int slotId) {
+    using Mox::UI::UIManager;
+    const Engine::Ref<GameUI> page =
+        UIManager::IsValidInstance() ? UIManager::Instance()->GetUIBase<GameUI>() : nullptr;
+    if (!page)
+        return nullptr;
+    const auto& buttons = page->BottomUI->ItemButtons;
+    const auto found = std::ranges::find(buttons, slotId, [](const auto& button) { return button->SlotId; });
+    return found == buttons.end() ? nullptr : found->Get();
+}
+
+glm::vec3 PositionOf(const Engine::Component* target) {
+    return target ? target->GetNode().WorldPosition() : glm::vec3(0);
+}
+
+}
+
+ENGINE_DESCRIBE(Game::Tutorial::IPositionValue) {}
+
+ENGINE_DESCRIBE(Game::Tutorial::Constant, IPositionValue) {
+    ENGINE_FIELDS(Vector2);
+}
+
+ENGINE_DESCRIBE(Game::Tutorial::ObjectPathPosition, IPositionValue) {
+    ENGINE_FIELDS(Path);
+}
+
+ENGINE_DESCRIBE(Game::Tutorial::MonsterPosition, IPositionValue) {
+    ENGINE_FIELDS(Color);
+}
+
+ENGINE_DESCRIBE(Game::Tutorial::BucketPosition, IPositionValue) {}
+
+ENGINE_DESCRIBE(Game::Tutorial::ItemPosition, IPositionValue) {
+    ENGINE_FIELDS(Id);
+}
+
+ENGINE_DESCRIBE(Game::Tutorial::IInpuDelegator) {}
+
+ENGINE_DESCRIBE(Game::Tutorial::PressMonster, IInpuDelegator) {
+    ENGINE_FIELDS(Color);
+}
+
+ENGINE_DESCRIBE(Game::Tutorial::PressBucket, IInpuDelegator) {}
+
+ENGINE_DESCRIBE(Game::Tutorial::PressItem, IInpuDelegator) {
+    ENGINE_FIELDS(Id);
+}
+
+glm::vec3 ObjectPathPosition::Get() const {
+    const Engine::Node* node = Engine::Service<Engine::World>().FindNode(Path);
+    return node ? node->WorldPosition() : glm::vec3(0);
+}
+
+glm::vec3 MonsterPosition::Get() const {
+    return PositionOf(FindMonster(Color));
+}
+
+glm::vec3 BucketPosition::Get() const {
+    return PositionOf(FindBucket());
+}
+
+glm::vec3 ItemPosition::Get() const {
+    return PositionOf(FindItemButton(Id));
+}
+
+void PressMonster::Do() const {
+    if (ITouch* monster = FindMonster(Color))
+        monster->OnPress({});
+}
+
+void PressBucket::Do() const {
+    if (ITouch* bucket = FindBucket())
+        bucket->OnPress({});
+}
+
+void PressItem::Do() const {
+    const ItemButton* button = FindItemButton(Id);
+    if (!button || !GameInstance::IsValidInstance())
+        return;
+    Battle::Castle& castle = *GameInstance::Current().BattleArea->BattleUnitController->Castle;
+    castle.ItemSkillContorller->UseItem(button->ItemData.ItemType, true);
+}
+
+}
