@@ -1,6 +1,6 @@
 #include "kit/common/CollectionExtension.h"
 
-#include "engine/async/Runtime.h"
+#include "engine/async/Generators.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/Platform.h"
 
@@ -9,7 +9,7 @@
 namespace CollectionExtension {
 
 Engine::Random& Detail::SharedGenerator() {
-    return Engine::Service<Engine::Random>();
+    return Engine::GameRandom();
 }
 
 Engine::Random Detail::FreshGenerator() {

@@ -1,6 +1,7 @@
 #include "kit/common/EngineExtension.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/async/Generators.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
@@ -147,11 +148,11 @@ bool IsPlaying(const Ref<Animator>& animator, std::string_view stateName) {
 }
 
 float RandomRange(float value, float rangeRatio) {
-    return Service<Random>().Range(value - value * rangeRatio, value + value * rangeRatio);
+    return GameRandom().Range(value - value * rangeRatio, value + value * rangeRatio);
 }
 
 Color GetRandomColor() {
-    Random& random = Service<Random>();
+    Random& random = GameRandom();
     return {random.Value(), random.Value(), random.Value(), 1};
 }
 

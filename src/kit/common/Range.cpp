@@ -1,6 +1,6 @@
 #include "kit/common/Range.h"
 
-#include "engine/async/Runtime.h"
+#include "engine/async/Generators.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 
@@ -13,11 +13,11 @@ ENGINE_DESCRIBE(IntRange) {
 }
 
 float FloatRange::Random() const {
-    return Engine::Service<Engine::Random>().Range(m_Min, m_Max);
+    return Engine::GameRandom().Range(m_Min, m_Max);
 }
 
 int IntRange::Random() const {
-    return Engine::Service<Engine::Random>().Range(m_Min, m_Max);
+    return Engine::GameRandom().Range(m_Min, m_Max);
 }
 
 float MathUtil::GetRatio(double current, double max, float defaultValue, bool clamp) {

@@ -24,7 +24,7 @@ TEST_F(Collections, AnAbsentCollectionIsHarmlessButMisuseThrows) {
 
 TEST_F(Collections, ShufflesAreFairAndLeaveTheSharedGeneratorAlone) {
     using namespace CollectionExtension;
-    Engine::Random before = Engine::Service<Engine::Random>();
+    Engine::Random before = Engine::GameRandom();
     std::map<Numbers, int> orders;
     int heavyFirst = 0;
     for (int i = 0; i < 1200; ++i) {
@@ -37,7 +37,7 @@ TEST_F(Collections, ShufflesAreFairAndLeaveTheSharedGeneratorAlone) {
     EXPECT_EQ(orders.size(), 6);
     for (const auto& [order, count] : orders)
         EXPECT_NEAR(count, 200, 55);
-    EXPECT_EQ(Engine::Service<Engine::Random>()(), before());
+    EXPECT_EQ(Engine::GameRandom()(), before());
 
     EXPECT_THAT(WeightedShuffle(Numbers{1, 2, 3}, {0, 0, 1}, 9), ElementsAre(3, 1, 2));
     EXPECT_THROW(WeightedShuffle(Numbers{1, 2, 3}, {1, 1}, 1), std::invalid_argument);

@@ -1,4 +1,4 @@
-#include "engine/async/Runtime.h"
+#include "engine/async/Generators.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/data/tables/TableDataManager.h"
@@ -66,7 +66,7 @@ Row<StageRewardDataTableRecord> EnemyDataTableRecord::DetermineReward() const {
     }
     if (total == 0)
         return nullptr;
-    const int drawn = Engine::Service<Engine::Random>().Range(0, total);
+    const int drawn = Engine::GameRandom().Range(0, total);
     return std::ranges::find_if(runningTotals, [&](const auto& entry) { return entry.second > drawn; })->first;
 }
 

@@ -1,6 +1,6 @@
 #include "game/data/user/UserLocalInfo.h"
 
-#include "engine/async/Runtime.h"
+#include "engine/async/Generators.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "game/data/TimeManager.h"
@@ -8,7 +8,7 @@
 #include "game/data/user/DeviceHelper.h"
 
 std::string UserLocalInfo::DrawNickName() {
-    return Engine::Format("{0}{1}", DefaultNickNamePrefix, Engine::Service<Engine::Random>().Range(10000, 99999));
+    return Engine::Format("{0}{1}", DefaultNickNamePrefix, Engine::GameRandom().Range(10000, 99999));
 }
 
 std::string UserLocalInfo::GenerateDeviceId() {
