@@ -65,4 +65,5 @@ private:
     InitState _currentInitState = InitState::None;
     std::shared_ptr<TouchDisabler> _touchDisabler;
     std::map<ADS_TYPE, AdsPlayInfo> _adsPlayState;
+    int _fullScreenShows = 0;
 };

@@ -45,6 +45,7 @@ public:
     void Purchase(const std::string& productId, eUILayer rewardCollectPopuplayer);
     // onComplete runs only when the coins were granted, once their popup has closed.
     Engine::Task<> GetFreeAdsProduct(std::function<void()> onComplete, eUILayer rewardCollectPopuplayer);
+    static ItemInfo GetFreeAdsReward();
 
     // Grants, without a popup, what was paid and never confirmed. True when there was any.
     Engine::Task<bool> RestorePurchase(bool useDisabler);
