@@ -1,0 +1,31 @@
+#include "standins/store/SimulatedPurchaseSheet.h"
+
+#include "engine/async/Wait.h"
+#include "engine/content/Content.h"
+#include "engine/core/Describe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+ENGINE_DESCRIBE(Standins::SimulatedPurchaseSheet, Standins::ModalOverlay) {
+    ENGINE_FIELDS(ProductIcon, TitleText, PriceText);
+    ENGINE_METHODS(OnClickPay, OnClickCancelPurchase);
+}
+
+namespace Standins {
+
+using namespace Engine;
+
+Task<PurchaseEnding> SimulatedPurchaseSheet::Ask(SimulatedStoreListings::Listing listing, std::string price,
+                                                 PurchaseEnding planned) {
+    ProductIcon->SetSprite(Content::Get().Load<Sprite>(listing.Icon.Address));
+    TitleText->SetText(listing.Title);
+    PriceText->SetText(price);
+
+    const float patience =
+        planned == PurchaseEnding::Manual ? std::numeric_limits<float>::infinity() : UnattendedSeconds;
+    co_await WaitUntil([this] { return _choice.has_value(); }, patience, TimeBase::Unscaled);
+    Dismiss();
+    co_return _choice.value_or(planned);
+}
+
+}
