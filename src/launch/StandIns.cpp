@@ -2,7 +2,10 @@
 #include "engine/platform/Platform.h"
 #include "kit/backend/ServerAddress.h"
 #include "launch/Launch.h"
+#include "standins/ads/SimulatedAds.h"
+#include "standins/analytics/LocalAnalytics.h"
 #include "standins/server/EmbeddedServer.h"
+#include "standins/store/SimulatedStore.h"
 
 namespace Launch {
 
@@ -32,6 +35,9 @@ void InstallBackEnd(const Options& options) {
 
 void InstallStandIns(const Options& options) {
     InstallBackEnd(options);
+    Standins::InstallLocalAnalytics();
+    Standins::InstallSimulatedAds();
+    Standins::InstallSimulatedStore();
 }
 
 } // namespace Launch

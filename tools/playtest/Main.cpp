@@ -88,6 +88,8 @@ int main(int argc, char** argv) try {
     Application application(platform);
     Playtest::Driver driver(platform, application, errors);
     Launch::Start(options);
+    Playtest::Execute(driver, "ads watch");
+    Playtest::Execute(driver, "store pay");
     return Play(driver, script.is_open() ? script : std::cin, answers, script.is_open()) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -12,7 +12,7 @@ using namespace Mox::ADS;
 namespace {
 
 constexpr float AnswerSeconds = 0.1f;
-constexpr float CanvasUnitsPerPixel = 2;
+constexpr float CanvasUnitsPerPixel = 2.24f;
 
 SdkError NoNetwork() {
     return {1, "There is no network"};

@@ -17,7 +17,7 @@ using namespace Engine;
 
 Task<PurchaseEnding> SimulatedPurchaseSheet::Ask(SimulatedStoreListings::Listing listing, std::string price,
                                                  PurchaseEnding planned) {
-    ProductIcon->SetSprite(Content::Get().Load<Sprite>(listing.Icon.Address));
+    ProductIcon->Sprite = Content::Get().Load<Sprite>(listing.Icon.Key);
     TitleText->SetText(listing.Title);
     PriceText->SetText(price);
 

@@ -8,7 +8,13 @@
 using Engine::Tween;
 
 namespace {
+
 constexpr float DotScaleDuration = 0.2f;
+
+bool IsAlmost(float a, float b) {
+    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
+}
+
 }
 
 ENGINE_DESCRIBE(UIStoreOfferBannerDotIndicatorComponent, Engine::UiComponent) {
@@ -78,7 +84,7 @@ UIStoreOfferBannerDotIndicator::GetDirectionType(int curBannerIndex) const {
 void UIStoreOfferBannerDotIndicator::MoveIndicatorRoot(DirectionType dir, int curBannerIndex, bool immediately) {
     const glm::vec2 position{CalculateIndicatorRootNextPosition(dir, curBannerIndex), 0};
     const bool slides = !immediately && TotalBannerCount > IndicatorViewCount &&
-                        !Engine::Approximately(position.x, IndicatorRoot->AnchoredPosition().x);
+                        !IsAlmost(position.x, IndicatorRoot->AnchoredPosition().x);
     _slide.Kill(true);
     if (slides)
         _slide = Tween::To(*IndicatorRoot, "Position", position, _indicatorMoveDuration);

@@ -35,7 +35,7 @@ void UIStoreProduct::Init(Engine::Ref<IListener> listener, StoreProductPtr store
         PriceText->SetText(_storeProductInfo->LocalizedPriceString);
     for (const CoinPile& pile : CoinPiles) {
         if (CoinImage && coins >= pile.MinCoins)
-            CoinImage->SetSprite(pile.Picture);
+            CoinImage->Sprite = pile.Picture;
     }
 }
 
@@ -73,7 +73,7 @@ void UIStoreFreeAdsProduct::OnClickWatchAds() {
 
 void UIStoreFreeAdsProduct::SetState(bool canCollect) {
     if (WatchAdsButton)
-        WatchAdsButton->SetInteractable(canCollect);
+        WatchAdsButton->Interactable = canCollect;
     EngineExtension::SetActive(AdsTextRoot, canCollect);
     EngineExtension::SetActive(RemainTimeText, !canCollect);
 }
