@@ -96,13 +96,15 @@ Task<> StoreManager::GetFreeAdsProduct(std::function<void()> onComplete, eUILaye
     }
     SendFreeAdsLog(ActionType::END);
 
-    const int cooltime = TableDataManager::Instance().ConstantDataTable->GetInt(ConstantKey::Free_Ads_Cooltime_Second, 0);
+    const int cooltime =
+        TableDataManager::Instance().ConstantDataTable->GetInt(ConstantKey::Free_Ads_Cooltime_Second, 0);
     ClientInfoManager::Instance().UserInfo().SetNextFreeAdsProductReceiveTime(
         TimeManager::Instance().GetCurrentLocalTime() + Engine::TimeSpan::FromSeconds(cooltime));
 
     const ItemInfo reward = GetFreeAdsReward();
     CurrencyManager::Instance().Apply({{reward.Type, reward.Amount}}, false);
-    SendFreeAdsLog(ActionType::REWARD, Network::ActionInfo().Add(Network::ActionInfoType::acquired_res1, reward.Amount));
+    SendFreeAdsLog(ActionType::REWARD,
+                   Network::ActionInfo().Add(Network::ActionInfoType::acquired_res1, reward.Amount));
 
     const auto onClose = [onComplete] {
         CurrencyManager::Instance().AnnounceToObservers();

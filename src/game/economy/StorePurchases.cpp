@@ -105,8 +105,9 @@ void StoreManager::OpenRewardCollectPopup(StoreProductPtr purchasedProductinfo, 
 
 void StoreManager::OnPurchaseFailed(const Product& product, const PurchaseFailure& failureDescription) {
     const std::string reason = Engine::EnumText(failureDescription.Reason);
-    SendPurchaseLog(ActionType::FAIL,
-                    ActionInfo().Add(ActionInfoType::receipt, product.TransactionId).Add(ActionInfoType::reason, reason));
+    SendPurchaseLog(
+        ActionType::FAIL,
+        ActionInfo().Add(ActionInfoType::receipt, product.TransactionId).Add(ActionInfoType::reason, reason));
 
     switch (failureDescription.Reason) {
     case PurchaseFailureReason::ExistingPurchasePending:

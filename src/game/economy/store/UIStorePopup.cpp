@@ -65,8 +65,8 @@ void UIStorePopup::InitSpecialOfferBanner(const StoreProductList& storeProductIn
     if (offers.empty())
         return;
 
-    _storeOfferBannerContainer =
-        AssetService::Instantiate<UIStoreOfferBannerContainer>(StoreOfferBannerContainerKey, &ProductListRoot->GetNode());
+    _storeOfferBannerContainer = AssetService::Instantiate<UIStoreOfferBannerContainer>(StoreOfferBannerContainerKey,
+                                                                                        &ProductListRoot->GetNode());
     if (_storeOfferBannerContainer) {
         _storeOfferBannerContainer->Init(this, ProductListScrollRect);
         _storeOfferBannerContainer->SetProductList(offers);
