@@ -63,7 +63,6 @@ private:
 
     Engine::Ref<IListener> _listener;
     Engine::Ref<UIRankPopup> _uiRankPopup;
-    Engine::Task<> _rankRequest;
-    Engine::Task<> _rankAd;
+    bool _rankRequestPending = false;
     Engine::CancellationSource _visit;
 };

@@ -14,6 +14,12 @@ public:
     // True comes when the reward popup has closed.
     using OnComplete = std::function<void(bool)>;
 
+    // Between the reward rows of one day or step.
+    static constexpr char Separator = '_';
+
+    // Null unless the text is the number of a row.
+    static Row<AttendanceRewardDataTableRecord> FindReward(std::string_view indexText);
+
     // Every frame of the lobby: makes the gift due when the day has turned.
     void OnUpdate();
     // The device's date is past that of the last collection.

@@ -2,14 +2,14 @@
 
 #include "game/lobby/attendance/UIAttendanceRewards.h"
 #include "game/network/ActionType.h"
-#include "kit/ui/UIBasePopup.h"
+#include "game/lobby/UILobbyPopup.h"
 
 namespace Engine {
 class Slider;
 }
 
 // The cycle of daily gifts and the day's ad steps. It collects a gift that is due as it opens.
-class UIAttendancePopup final : public UIBasePopup, public UIAttendanceAdsReward::IListener {
+class UIAttendancePopup final : public UILobbyPopup, public UIAttendanceAdsReward::IListener {
 public:
     ENGINE_OBJECT(UIAttendancePopup);
 
@@ -19,7 +19,6 @@ public:
     };
 
     void OnEnter() override;
-    bool OnBackButton() override;
     void Remove() override;
     void OnClickWatchAds(int step) override;
 
@@ -40,5 +39,4 @@ private:
 
     Row<AttendanceDataTableRecord> _attendanceData;
     bool _reserveOpen = false;
-    Engine::Task<> _watching;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "game/data/tables/Records.h"
 #include "game/ui/UIBaseItemIcon.h"
 
@@ -13,7 +12,6 @@ class UIAttendanceRewardIcon final : public UIBaseItemIcon {
 public:
     ENGINE_OBJECT(UIAttendanceRewardIcon);
 
-    void SetIcon(const AttendanceRewardDataTableRecord& record);
     void SetIcon(const AttendanceRewardDataTableRecord& record, glm::vec2 size);
     void EnableFx(bool enable);
 
@@ -33,7 +31,7 @@ public:
 protected:
     void SetRewardIcons(const std::vector<std::string>& rewardIndexList);
     void EnableItemIconFx(bool enable);
-    virtual Engine::Task<> UpdateRootSize();
+    virtual void UpdateRootSize();
 
 private:
     std::vector<Engine::Ref<UIAttendanceRewardIcon>> _rewardIconList;
@@ -53,7 +51,7 @@ public:
     Engine::Ref<Engine::Label> DayText;
 
 private:
-    Engine::Task<> UpdateRootSize() override;
+    void UpdateRootSize() override;
     void SetReceivedDim(bool isReceived);
     void PlayReceivedFx(bool isReceived, int rewardDay);
 

@@ -2,14 +2,14 @@
 
 #include "game/economy/StoreManager.h"
 #include "game/network/ActionType.h"
-#include "kit/ui/UIBasePopup.h"
+#include "game/lobby/UILobbyPopup.h"
 
 namespace Engine {
 class Label;
 }
 
 // Offers the first of the given products. Any purchase closes it.
-class UINoAdsPopup final : public UIBasePopup, public StoreManager::IStorePurchase {
+class UINoAdsPopup final : public UILobbyPopup, public StoreManager::IStorePurchase {
 public:
     ENGINE_OBJECT(UINoAdsPopup);
 
@@ -21,7 +21,6 @@ public:
 
     void OnEnter() override;
     void OnExit() override;
-    bool OnBackButton() override;
     void Remove() override;
 
     void OnClickBuy();

@@ -2,7 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "game/network/RankList.h"
-#include "kit/ui/UIBasePopup.h"
+#include "game/lobby/UILobbyPopup.h"
 
 namespace Engine {
 class Label;
@@ -11,7 +11,7 @@ class Label;
 class UIRankListItem;
 
 // The week's board as last stored, the time that the season has left, and the way into a rank play.
-class UIRankPopup final : public UIBasePopup {
+class UIRankPopup final : public UILobbyPopup {
 public:
     ENGINE_OBJECT(UIRankPopup);
 
@@ -31,7 +31,6 @@ public:
 
     void OnEnter() override;
     void OnUpdate(float deltaTime) override;
-    bool OnBackButton() override;
     void Remove() override;
 
     void OnClickChallengeFree();

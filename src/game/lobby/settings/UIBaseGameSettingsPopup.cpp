@@ -14,11 +14,6 @@ void UIBaseGameSettingsPopup::OnEnter() {
     Init();
 }
 
-bool UIBaseGameSettingsPopup::OnBackButton() {
-    Remove();
-    return UIBase::OnBackButton();
-}
-
 void UIBaseGameSettingsPopup::OnClickHaptic() {
     GameOptionManager::Instance().ToggleHapticOnOff();
     SetHapticIcon();

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "kit/ui/UIBasePopup.h"
+#include "game/lobby/UILobbyPopup.h"
 
 // The sound and haptic switches of both settings popups: templates/lobby/{SoundOption,HapticOption}.
-class UIBaseGameSettingsPopup : public UIBasePopup {
+class UIBaseGameSettingsPopup : public UILobbyPopup {
 public:
     ENGINE_OBJECT(UIBaseGameSettingsPopup);
 
     void OnEnter() override;
-    bool OnBackButton() override;
 
     void OnClickHaptic();
     void OnClickSound();

@@ -1,0 +1,63 @@
+#include "game/lobby/popups/UIHeartStatusPopup.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Describe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/data/localization/LocalizeExtension.h"
+#include "game/data/user/ClientInfoManager.h"
+#include "game/lobby/UILobbyTopMenu.h"
+#include "kit/common/EngineExtension.h"
+#include "kit/common/Extension.h"
+
+ENGINE_DESCRIBE(UIHeartStatusPopup, UIBasePopup) {
+    ENGINE_FIELDS(Root, HeartRechargeRoot, HeartFullRoot, HeartProgressImage, HeartCountText, RemainTimeText,
+                  HeartPriceText, PurchasableTextColor, NotEnoughCoinTextColor);
+    ENGINE_METHODS(OnClickBuyHeart);
+}
+
+void UIHeartStatusPopup::OnEnter() {
+    UIBasePopup::OnEnter();
+    CurrencyManager::Instance().AddCurrencyChangedListener(this);
+    Init();
+}
+
+void UIHeartStatusPopup::OnExit() {
+    UIBasePopup::OnExit();
+    CurrencyManager::Instance().RemoveCurrencyChangedListener(this);
+}
+
+void UIHeartStatusPopup::OnUpdate(float deltaTime) {
+    _elpasedTIme += deltaTime;
+    if (_elpasedTIme < TimerIntervalSec)
+        return;
+    _elpasedTIme = 0.0f;
+    if (RemainTimeText && !ClientInfoManager::Instance().CurrencyInfo().IsFullHeart())
+        RemainTimeText->SetText(Extension::ToRemainTimeString(CurrencyManager::Instance().HeartRechargeRemainTime()));
+}
+
+void UIHeartStatusPopup::OnClickBuyHeart() {
+    CurrencyManager::Instance().BuyHeart([](bool bought) {
+        if (bought)
+            Engine::Service<Engine::Audio>().PlayEffect("audio/sfx/heart");
+        else
+            OpenStoreIfOnline();
+    });
+}
+
+void UIHeartStatusPopup::Init() {
+    _elpasedTIme = 0.0f;
+    Refresh();
+}
+
+void UIHeartStatusPopup::Refresh() {
+    const UserCurrencyInfo& owned = ClientInfoManager::Instance().CurrencyInfo();
+    const bool full = owned.IsFullHeart();
+    HeartProgressImage->FillAmount = full ? 1.0f : static_cast<float>(owned.Heart()) / static_cast<float>(owned.MaxHeart());
+    HeartCountText->SetText(Engine::Format("{0}/{1}", owned.Heart(), owned.MaxHeart()));
+    EngineExtension::SetActive(HeartRechargeRoot, !full);
+    EngineExtension::SetActive(HeartFullRoot, full);
+    HeartPriceText->SetText(Extension::ToCommaString(owned.HeartPriceCoin()));
+    HeartPriceText->Color = owned.Coin() < owned.HeartPriceCoin() ? NotEnoughCoinTextColor : PurchasableTextColor;
+    EngineExtension::ForceRebuildLayoutImmediate(Root);
+}

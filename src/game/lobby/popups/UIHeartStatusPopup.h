@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/economy/CurrencyManager.h"
+#include "game/lobby/UILobbyPopup.h"
+
+namespace Engine {
+class Image;
+class Label;
+}
+
+// The hearts, the time to the next one, and one heart for coins.
+class UIHeartStatusPopup final : public UILobbyPopup, public CurrencyManager::ICurrencyChanged {
+public:
+    ENGINE_OBJECT(UIHeartStatusPopup);
+
+    void OnEnter() override;
+    void OnUpdate(float deltaTime) override;
+    void OnExit() override;
+    void OnChanged(int /*heart*/, int /*coin*/) override { Refresh(); }
+
+    void OnClickBuyHeart();
+
+    Engine::Ref<Engine::UiRect> Root;
+    Engine::Ref<Engine::Node> HeartRechargeRoot;
+    Engine::Ref<Engine::Node> HeartFullRoot;
+    Engine::Ref<Engine::Image> HeartProgressImage;
+    Engine::Ref<Engine::Label> HeartCountText;
+    Engine::Ref<Engine::Label> RemainTimeText;
+    Engine::Ref<Engine::Label> HeartPriceText;
+    Engine::Color PurchasableTextColor;
+    Engine::Color NotEnoughCoinTextColor;
+
+private:
+    static constexpr float TimerIntervalSec = 0.5f;
+
+    void Init();
+    void Refresh();
+
+    float _elpasedTIme = 0.0f;
+};
