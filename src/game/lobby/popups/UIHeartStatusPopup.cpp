@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Describe.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/localization/LocalizeExtension.h"

@@ -1,6 +1,7 @@
 #include "game/lobby/popups/UISkinSettingPopup.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/data/tables/TableDataManager.h"
