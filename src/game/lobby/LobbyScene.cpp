@@ -55,8 +55,8 @@ void LobbyScene::OnExit() {
 
 void LobbyScene::CreateUI() {
     const Mox::UI::UIParams params{{UILobbyMain::PARAM_LISTENER, Engine::Ref<UILobbyMain::IListener>(this)}};
-    _lobby =
-        UIManager::Instance()->Add<UILobbyMain>(OutgamePrefabPath::Instance()->UILobbyMain, Mox::UI::eUILayer::BASE, params);
+    _lobby = UIManager::Instance()->Add<UILobbyMain>(OutgamePrefabPath::Instance()->UILobbyMain,
+                                                     Mox::UI::eUILayer::BASE, params);
     LoadBannerAsync().Forget();
 }
 
@@ -129,7 +129,8 @@ Engine::Task<> LobbyScene::LoadBannerAsync() {
 
 Engine::Task<> LobbyScene::LoadBannerWithInit() {
     AdvertisementManager& ads = AdvertisementManager::Instance();
-    co_await Engine::WaitUntil([&ads] { return ads.CurrentInitState() != AdvertisementManager::InitState::Processing; });
+    co_await Engine::WaitUntil(
+        [&ads] { return ads.CurrentInitState() != AdvertisementManager::InitState::Processing; });
     if (!ads.IsInitialized())
         co_await ads.InitAsync();
     LoadBannerAsync().Forget();

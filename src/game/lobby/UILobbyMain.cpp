@@ -167,7 +167,8 @@ void UILobbyMain::OnClickChallengeAds() {
 
 Engine::Task<> UILobbyMain::WatchAdForRankGame(Engine::CancellationToken exited) {
     SendRankLog(ActionType::START);
-    if (co_await AdvertisementManager::Instance().ShowAd(ADS_TYPE::RANK_ENTER, false) != Mox::ADS::ResultCode::Success) {
+    if (co_await AdvertisementManager::Instance().ShowAd(ADS_TYPE::RANK_ENTER, false) !=
+        Mox::ADS::ResultCode::Success) {
         SendRankLog(ActionType::FAIL);
         co_return;
     }

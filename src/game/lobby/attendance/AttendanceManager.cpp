@@ -22,12 +22,9 @@ using Network::VantelServiceManager;
 namespace {
 
 constexpr std::pair<ITEMTYPE, ActionInfoType> AcquiredKeys[] = {
-    {ITEMTYPE::COIN, ActionInfoType::acquired_res1},
-    {ITEMTYPE::HEART, ActionInfoType::acquired_res2},
-    {ITEMTYPE::PERIODHEART, ActionInfoType::acquired_res3},
-    {ITEMTYPE::INGAMEITEM_1, ActionInfoType::acquired_res4},
-    {ITEMTYPE::INGAMEITEM_2, ActionInfoType::acquired_res5},
-    {ITEMTYPE::INGAMEITEM_3, ActionInfoType::acquired_res6},
+    {ITEMTYPE::COIN, ActionInfoType::acquired_res1},         {ITEMTYPE::HEART, ActionInfoType::acquired_res2},
+    {ITEMTYPE::PERIODHEART, ActionInfoType::acquired_res3},  {ITEMTYPE::INGAMEITEM_1, ActionInfoType::acquired_res4},
+    {ITEMTYPE::INGAMEITEM_2, ActionInfoType::acquired_res5}, {ITEMTYPE::INGAMEITEM_3, ActionInfoType::acquired_res6},
 };
 
 UserAttendanceInfo& Attendance() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/lobby/UILobbyPopup.h"
 #include "game/lobby/attendance/UIAttendanceRewards.h"
 #include "game/network/ActionType.h"
-#include "game/lobby/UILobbyPopup.h"
 
 namespace Engine {
 class Slider;

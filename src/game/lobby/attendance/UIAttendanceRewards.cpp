@@ -45,7 +45,8 @@ void UIBaseAttendanceReward::SetRewardIcons(const std::vector<std::string>& rewa
         const auto reward = AttendanceManager::FindReward(indexText);
         if (!reward)
             continue;
-        if (const auto icon = Ostrel::AssetService::Instantiate<UIAttendanceRewardIcon>(RewardIconKey, IconRoot.Get())) {
+        if (const auto icon =
+                Ostrel::AssetService::Instantiate<UIAttendanceRewardIcon>(RewardIconKey, IconRoot.Get())) {
             icon->SetIcon(*reward, RewardIconSize);
             _rewardIconList.push_back(icon);
         }

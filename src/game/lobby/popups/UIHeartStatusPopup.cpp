@@ -54,7 +54,8 @@ void UIHeartStatusPopup::Init() {
 void UIHeartStatusPopup::Refresh() {
     const UserCurrencyInfo& owned = ClientInfoManager::Instance().CurrencyInfo();
     const bool full = owned.IsFullHeart();
-    HeartProgressImage->FillAmount = full ? 1.0f : static_cast<float>(owned.Heart()) / static_cast<float>(owned.MaxHeart());
+    HeartProgressImage->FillAmount =
+        full ? 1.0f : static_cast<float>(owned.Heart()) / static_cast<float>(owned.MaxHeart());
     HeartCountText->SetText(Engine::Format("{0}/{1}", owned.Heart(), owned.MaxHeart()));
     EngineExtension::SetActive(HeartRechargeRoot, !full);
     EngineExtension::SetActive(HeartFullRoot, full);

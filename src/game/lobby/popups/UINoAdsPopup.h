@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/economy/StoreManager.h"
-#include "game/network/ActionType.h"
 #include "game/lobby/UILobbyPopup.h"
+#include "game/network/ActionType.h"
 
 namespace Engine {
 class Label;

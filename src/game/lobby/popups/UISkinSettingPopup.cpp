@@ -21,7 +21,8 @@ ENGINE_DESCRIBE(UISkinSettingPopup, UIBasePopup) {
 }
 
 std::shared_ptr<Engine::Sprite> LoadSkinSprite(int skinId) {
-    constexpr std::string_view SkinSpritePath = "Assets/ResAddressables/LobbyScene/UI/Textures/Skin/MonsterSkin_{0}.png";
+    constexpr std::string_view SkinSpritePath =
+        "Assets/ResAddressables/LobbyScene/UI/Textures/Skin/MonsterSkin_{0}.png";
     return AssetService::LoadAsset<Engine::Sprite>(Engine::Format(SkinSpritePath, skinId));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
-#include "game/network/RankList.h"
 #include "game/lobby/UILobbyPopup.h"
+#include "game/network/RankList.h"
 
 namespace Engine {
 class Label;

@@ -45,5 +45,6 @@ InputValidationResult NickNameValidationCheck::GetResult(const std::string& valu
         return TooShort;
     if (length > constants->GetInt(ConstantKey::Nickname_Length_Max))
         return TooLong;
-    return _nickNameFilter && _nickNameFilter->IsForbiddenWord(Engine::Utf8::Encode(characters)) ? InvalidFormat : Valid;
+    return _nickNameFilter && _nickNameFilter->IsForbiddenWord(Engine::Utf8::Encode(characters)) ? InvalidFormat
+                                                                                                 : Valid;
 }

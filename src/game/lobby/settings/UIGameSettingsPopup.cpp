@@ -46,7 +46,8 @@ std::string_view RefusalTextKey(InputValidationResult result) {
 }
 
 ENGINE_DESCRIBE(UIGameSettingsPopup, UIBaseGameSettingsPopup) {
-    ENGINE_FIELDS(NickNameInputField, PlaceholderText, NickNameText, PurchaseRestoreButton, DeviceIdText, PortraitImage);
+    ENGINE_FIELDS(NickNameInputField, PlaceholderText, NickNameText, PurchaseRestoreButton, DeviceIdText,
+                  PortraitImage);
     ENGINE_METHODS(OnClickPolicy, OnClickFAQ, OnClickPurchaseRestore, OnClickCopyDeviceId, OnClickModifyButton,
                    OnClickPortrait);
 }
@@ -54,7 +55,8 @@ ENGINE_DESCRIBE(UIGameSettingsPopup, UIBaseGameSettingsPopup) {
 void UIGameSettingsPopup::Init() {
     UIBaseGameSettingsPopup::Init();
     EngineExtension::SetActive(PurchaseRestoreButton, true);
-    DeviceIdText->SetText(LocalizeManager::Instance().GetString("settings_lobby_popup_deviceid_text", User().DeviceId()));
+    DeviceIdText->SetText(
+        LocalizeManager::Instance().GetString("settings_lobby_popup_deviceid_text", User().DeviceId()));
     SetPortrait();
     if (NickNameInputField)
         InitNickNameField();
