@@ -76,7 +76,8 @@ ENGINE_DESCRIBE(PackTests::Stall, Component) {
 class Packing : public testing::Test {
 protected:
     Packing() {
-        Write("fonts/body.json", R"({"$type": "Font", "File": "/usr/share/fonts/truetype/woowa-bm/BMJUA_ttf.ttf"})");
+        Write("fonts/body.json", R"({"$type": "Font", "File": "/usr/share/fonts/truetype/woowa-bm/BMJUA_ttf.ttf",
+                                     "Licence": "/usr/share/doc/fonts-woowa-bm/copyright"})");
     }
 
     void Write(const std::string& name, std::string_view text) { WriteContentFile(folders.Content / name, text); }
@@ -146,6 +147,10 @@ TEST_F(Packing, TablesAndTextsTakeTheFormsThatTheGameReads) {
               R"([{"LocalizeKey":"hi","value":"Well, \"hi\""},{"LocalizeKey":"bye","value":"Bye\nnow"}])");
 }
 
+TEST_F(Packing, AFontShipsWithItsLicence) {
+    EXPECT_THAT(Read(Install(), "fonts/body#licence"), HasSubstr("Open Font License"));
+}
+
 TEST_F(Packing, AnAssetNeedsTheBundlesOfAllThatItHolds) {
     Draw("art/ui/dot.svg", R"(width="2" height="2")", "");
     Write("templates/Stall.json", R"({"Components": {"Stall": {"Now": "art/ui/dot", "Later": "fonts/body"}}})");
@@ -163,6 +168,10 @@ TEST_F(Packing, EveryProblemIsReportedWithItsFileAndField) {
     Write("tables/FruitTable.csv", "Index,Flavour,Friends,Mix,Price\n1,Bitter,1;7,[1:9][8:1],\n1,,,,\n2\n");
     Write("templates/Stall.json", R"({"Components": {"Kiosk": {}, "Stall": {"Flavour": "Salty", "Title": "nokey",
         "Later": "scenes/Gallery", "Now": "art/lost", "Clicked": "OnNothing", "Size": 1}}})");
+    Write("skeletons/stick.json", R"({"Bones": {"root": {}}})");
+    Write("templates/Dance.json",
+          R"({"Active": false, "Components": {"SkeletonRenderer": {"Skeleton": "skeletons/stick"},
+        "SequenceController": {"Steps": [{"Tween": "Image.Color"}, {"Animation": "Waltz"}]}}})");
     Write("texts/basic/a.csv", "key,English,Korean\nhalf,Half,\nrare,Rare,똠얌뷁햏\xEE\x80\x80\nhalf,Again,또\n");
     WriteContentFile(folders.TestContent / "scenes/Gallery.json", R"({"Template": "templates/Stall"})");
     const Pack::Packages packages = Build();
@@ -184,6 +193,8 @@ TEST_F(Packing, EveryProblemIsReportedWithItsFileAndField) {
         {"Stall.json", "Now: there is no Asset"},
         {"Stall.json", "Clicked: no handler"},
         {"Stall.json", "no field \"Size\""},
+        {"Dance.json", "no \"Image.Color\" to animate"},
+        {"Dance.json", "no animation \"Waltz\""},
         {"a.csv", "half: it has no Korean"},
         {"a.csv", "half: the key is defined twice"},
         {"a.csv", "rare: no font has U+D58F"},

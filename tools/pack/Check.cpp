@@ -1,10 +1,14 @@
 #include "pack/Check.h"
 
+#include "engine/animation/SequenceController.h"
+#include "engine/animation/SkeletonPlayer.h"
+#include "engine/animation/Timeline.h"
 #include "engine/async/Runtime.h"
 #include "engine/content/AssetLoader.h"
 #include "engine/content/ContentMarks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Font.h"
 
 #include <regex>
@@ -125,6 +129,30 @@ private:
             if (const std::string text = KeyText(type, leaf); !text.empty())
                 CheckText(reader, field.Marks, text);
         });
+    }
+
+    void OnTemplateBuilt(Node& root) override {
+        root.Walk(
+            [&](Node& node) {
+                for (const SequenceController* sequence : node.GetAll<SequenceController>()) {
+                    for (const SequenceStep& step : sequence->Steps)
+                        CheckStep(step, node);
+                }
+            },
+            Inactive::Include);
+    }
+
+    void CheckStep(const SequenceStep& step, Node& home) {
+        // A skeleton that the template leaves open is chosen by code, and its animations with it.
+        const Ref<Node> target = step.Target.value_or(&home);
+        const SkeletonPlayer* player = target ? target->Get<SkeletonPlayer>() : nullptr;
+        if (!step.Animation.empty() && player && !player->Skeleton)
+            return;
+        try {
+            step.ToMotion(home);
+        } catch (const std::invalid_argument& error) {
+            Report({}, fmt::format("{}: SequenceController.Steps: {}", home.Path(), error.what()));
+        }
     }
 
     void CheckAddress(const JsonReader& reader, const std::string& key) {

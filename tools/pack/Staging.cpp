@@ -33,6 +33,12 @@ void StageJson(const SourceFile& file, Stage& stage) {
         const std::string face = file.Address + "#face";
         stage.push_back({{face, "Text", ReadContentFile(json.value("File", "")), folder}, file.Path});
         json["File"] = face;
+        // Its licence asks to go wherever the face goes.
+        if (!json.contains("Licence"))
+            throw ContentError("Licence: it is missing");
+        stage.push_back(
+            {{file.Address + "#licence", "Text", ReadContentFile(json.value("Licence", "")), folder}, file.Path});
+        json.erase("Licence");
     }
     const std::string typeName = json.is_object() ? json.value("$type", "") : "";
     stage.push_back({{file.Address, JsonKind(folder, json), json.dump(), folder, typeName}, file.Path});

@@ -109,10 +109,13 @@ void StageTable(const SourceFile& file, Stage& stage, KeyIndex& index, Problems&
         }
     }
 
+    const std::string text = values.dump();
     Json table{{"$type", name}};
     table["_keys"] = std::move(keys);
     table["_values"] = std::move(values);
     stage.push_back({{file.Address, "Settings", table.dump(), "tables", name}, file.Path});
+    // The same rows for the table service's JSON back end.
+    stage.push_back({{file.Address, "Text", text, "tables"}, file.Path});
 }
 
 void StageTexts(std::span<const SourceFile> files, Stage& stage, KeyIndex& index, Problems& problems) {

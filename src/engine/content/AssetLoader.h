@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class Node;
+
 // Where an asset that is being loaded gets the assets that it refers to: the running game's content, or the packer's.
 class AssetLibrary {
 public:
@@ -22,6 +24,8 @@ public:
     // A fault that leaves the rest of the asset usable.
     virtual void Report(std::string_view address, std::string_view problem) = 0;
     virtual void OnFieldRead(std::string_view /*address*/, const JsonReader&, const Field&, const void* /*value*/) {}
+    // The trial copy of a template, with all its fields read. It is never awakened.
+    virtual void OnTemplateBuilt(Node& /*root*/) {}
 };
 
 // Reads the fields of one asset. An address that does not resolve is reported and reads as null.

@@ -8,11 +8,15 @@ namespace Engine {
 
 namespace {
 
+// A download is held in memory, and the sizes of many are added up.
+constexpr std::int64_t MaxBundleSize = std::int64_t{1} << 30;
+
 // A catalog may come from the network, and these texts become URLs and paths.
 ResourceLocation ReadBundle(const Json& json, const std::filesystem::path& packageFolder) {
     BundleOptions options{json.at("Name"), json.at("Hash"), json.at("Size")};
     const std::string key = json.at("Key");
-    if (!IsPlainName(key) || !IsPlainName(options.Name) || !IsContentHash(options.Hash) || options.Size <= 0)
+    if (!IsPlainName(key) || !IsPlainName(options.Name) || !IsContentHash(options.Hash) || options.Size <= 0 ||
+        options.Size > MaxBundleSize)
         throw ContentError("the bundle \"{}\" has an unsafe name, hash or size", key);
     return {.PrimaryKey = key,
             .InternalId = json.at("Id"),

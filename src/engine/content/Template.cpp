@@ -105,7 +105,9 @@ public:
     TrialBuilder(TemplatePlan& plan, const AssetSource& source) : Builder(plan), _draft(plan), _source(source) {}
 
     void Run() {
-        Build(Layer()).DestroyNow();
+        Node& root = Build(Layer());
+        _source.Library.OnTemplateBuilt(root);
+        root.DestroyNow();
         DropUnreadable(_draft.Root);
     }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Utf8.h"
 #include "kit/backend/AccountRequests.h"
 #include "kit/backend/Device.h"
+#include "kit/backend/Helpers.h"
 #include "kit/backend/VantelPreferences.h"
 #include "kit/backend/VantelScheduler.h"
 
@@ -125,7 +126,7 @@ void DefaultApiHandler::ProcessApiRequest(const DefaultApiRequest& record) {
         if (!login)
             return;
         // Held, such a token would fail every request before it is sent, and no server could ever refuse it.
-        if (std::ranges::any_of(login->token, [](unsigned char c) { return c < ' '; }))
+        if (!HttpHelper::IsHeaderValue(login->token))
             throw Engine::JsonError("token: not fit for a header");
         VantelAccountBase::SetUserIdx(login->useridx);
         VantelPreferences::LastLoggedInUserIdx.Set(login->useridx);

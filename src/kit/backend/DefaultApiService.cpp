@@ -46,6 +46,11 @@ void DefaultApiService::Stop() {
         Abandon(entry);
 }
 
+void DefaultApiService::Dispose() {
+    if (!std::exchange(_isDisposed, true))
+        Stop();
+}
+
 void DefaultApiService::SetHandler(std::shared_ptr<IApiHandler> apiHandler) {
     if (_apiHandler)
         _apiHandler->OnStop();

@@ -32,6 +32,8 @@ public:
     bool Running() const override { return _running; }
     bool Start(std::shared_ptr<IApiHandler> apiHandler) override;
     void Stop() override;
+    // Stops it, the first time only.
+    void Dispose();
     void SetHandler(std::shared_ptr<IApiHandler> apiHandler) override;
     bool Block() const { return _block; }
     void SetBlock(bool value) override;
@@ -75,6 +77,7 @@ private:
     std::string _tokenVcode;
     bool _running = false;
     bool _block = false;
+    bool _isDisposed = false;
     QueueProcesser<Entry> _queueProcesser;
     std::shared_ptr<IApiHandler> _apiHandler;
     std::shared_ptr<VantelLogProcessor> _clientActionLogProcessor;

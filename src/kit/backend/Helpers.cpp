@@ -29,6 +29,10 @@ bool HasControlCharacter(std::string_view text) {
 
 }
 
+bool HttpHelper::IsHeaderValue(std::string_view text) {
+    return std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
+}
+
 void HttpHelper::SetRequestHeader(Engine::HttpHeaders& headers, std::string name, std::string value) {
     SetPair(headers, std::move(name), std::move(value));
 }

@@ -13,6 +13,7 @@ namespace Ostrel {
 
 namespace HttpHelper {
 
+bool IsHeaderValue(std::string_view text);
 // Replaces an earlier header of that name, in its place.
 void SetRequestHeader(Engine::HttpHeaders& headers, std::string name, std::string value);
 void SetRequestHeaderNoCache(Engine::HttpRequest& request);

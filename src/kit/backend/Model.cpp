@@ -20,8 +20,8 @@ void Model::Dispose() {
         OnDispose();
 }
 
-Engine::Disposable ModelExtensions::AddTo(Engine::Disposable disposable, ICompositeDisposable& owner) {
-    owner.Add(disposable);
+Engine::Disposable ReactiveHelper::AddTo(Engine::Disposable disposable, ICompositeDisposable& container) {
+    container.Add(disposable);
     return disposable;
 }
 

@@ -37,11 +37,13 @@ private:
     bool _isDisposed = false;
 };
 
+// Both let the disposable live as long as its owner.
+namespace ReactiveHelper {
+Engine::Disposable AddTo(Engine::Disposable disposable, ICompositeDisposable& container);
+}
+
 namespace ModelExtensions {
-
-// Lets the disposable live as long as the owner.
-Engine::Disposable AddTo(Engine::Disposable disposable, ICompositeDisposable& owner);
-
+using ReactiveHelper::AddTo;
 }
 
 }

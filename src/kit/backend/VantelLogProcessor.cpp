@@ -40,6 +40,30 @@ Batch ReadBatch(const ActionLogFile& file, std::size_t count, std::size_t size) 
     return batch;
 }
 
+// The interval belongs to the processor's configuration, and is read afresh in every cycle.
+Engine::Task<> RunEvery(std::shared_ptr<VantelLogProcessor> processor, Engine::Task<> (VantelLogProcessor::*job)(),
+                        const Engine::ReactiveProperty<double>* intervalSeconds, Engine::CancellationToken token) {
+    // A full disk fails every cycle, and is reported once.
+    bool isFailing = false;
+    while (!token.IsCancelled()) {
+        try {
+            co_await std::invoke(job, processor);
+            isFailing = false;
+        } catch (const std::exception& error) {
+            if (!std::exchange(isFailing, true))
+                Engine::Log::Warning("[VantelLogProcessor] {}", error.what());
+        }
+        co_await Engine::Delay(static_cast<float>(intervalSeconds->Value()), token);
+    }
+}
+
+}
+
+void VantelLogProcessorExecutor::Start(const BulkClientLogConfig& config) {
+    const auto processor = Engine::Hold(_logProcessor);
+    const Engine::CancellationToken token = _cancellation.Token();
+    RunEvery(processor, &VantelLogProcessor::SaveLogsAsync, &config.SaveLogIntervalSecs(), token).Forget();
+    RunEvery(processor, &VantelLogProcessor::SendAndDeleteLogsAsync, &config.SendIntervalSecs(), token).Forget();
 }
 
 VantelLogProcessor::VantelLogProcessor(std::string logFilePath)
@@ -55,36 +79,17 @@ void VantelLogProcessor::Initialize() {
         if (isPaused)
             SaveNow();
     });
-    const auto config = _bulkClientLogConfig;
-    RunEvery(&VantelLogProcessor::SaveLogsAsync, [config] { return config->SaveLogIntervalSecs().Value(); }).Forget();
-    RunEvery(&VantelLogProcessor::SendAndDeleteLogsAsync, [config] {
-        return config->SendIntervalSecs().Value();
-    }).Forget();
+    _executor.Start(*_bulkClientLogConfig);
 }
 
 void VantelLogProcessor::Stop() {
     _applicationPause.Disconnect();
     SaveNow();
-    _cancellation.Cancel();
+    _executor.Stop();
 }
 
 void VantelLogProcessor::EnqueueLog(const ActionLogRecord& log) {
     _file.Enqueue(JsonHelper::ToJson(log));
-}
-
-Engine::Task<> VantelLogProcessor::RunEvery(Job job, std::function<double()> intervalSeconds) {
-    // A full disk fails every cycle, and is reported once.
-    bool isFailing = false;
-    while (!_cancellation.IsCancelled()) {
-        try {
-            co_await (this->*job)();
-            isFailing = false;
-        } catch (const std::exception& error) {
-            if (!std::exchange(isFailing, true))
-                Engine::Log::Warning("[VantelLogProcessor] {}", error.what());
-        }
-        co_await Engine::Delay(static_cast<float>(intervalSeconds()), _cancellation.Token());
-    }
 }
 
 Engine::Task<> VantelLogProcessor::SaveLogsAsync() {
@@ -108,7 +113,7 @@ Engine::Task<> VantelLogProcessor::SendAndDeleteLogsAsync() {
             co_return;
     }
     // Once stopped, the file may belong to another processor.
-    if (!_cancellation.IsCancelled())
+    if (!_executor.IsStopped())
         co_await Engine::RunOnThreadPool([&] { _file.RemoveFirst(batch.Lines); });
 }
 

@@ -62,6 +62,8 @@ struct VantelRuntimeSetting {
     std::string BundleVersion;
     bool UseCreateGuestGUID = true;
     bool UseAutoLogin = true;
+    // Start-up waits for the routing file.
+    double RoutingTimeoutSeconds = 15;
 };
 
 }

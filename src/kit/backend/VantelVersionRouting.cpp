@@ -27,8 +27,6 @@ namespace {
 
 using enum VERSION_ROUTING_RESULT;
 
-constexpr double RoutingTimeoutSeconds = 15;
-
 struct RoutingCounters {
     int Tries = 0;
     int Successes = 0;
@@ -45,8 +43,9 @@ void FollowRoute(const JsonNode& route, std::string_view zoneKey) {
 
 Engine::Task<Engine::HttpResponse> RequestVersionRouting(std::string address) {
     constexpr int MaxRedirects = 8;
-    Engine::HttpRequest request{
-        .Url = std::move(address), .TimeoutSeconds = RoutingTimeoutSeconds, .RedirectLimit = MaxRedirects};
+    Engine::HttpRequest request{.Url = std::move(address),
+                                .TimeoutSeconds = VantelRuntimeSetting::Current().RoutingTimeoutSeconds,
+                                .RedirectLimit = MaxRedirects};
     HttpHelper::SetRequestHeaderNoCache(request);
     return HttpHelper::SendWebRequestWithoutException(std::move(request));
 }
@@ -67,6 +66,15 @@ Engine::Task<bool> VersionRoutingInternal() {
     }
 }
 
+// The game stores the bundle version and sends it in a header. One that cannot be sent would fail every later request,
+// in later runs too, and among them the one that could bring a better version.
+std::optional<ServerInfoResponse> ReadServerInfo(const ServerInfo& answer) {
+    auto info = answer.ContentTo<ServerInfoResponse>();
+    if (info && !HttpHelper::IsHeaderValue(info->bundle_version))
+        throw Engine::JsonError("bundle_version: not fit for a header");
+    return info;
+}
+
 Engine::Task<VersionRoutingOutcome> RequestServerInfo(bool useHook) {
     VERSION_ROUTING_RESULT failure = SERVER_INFO_FAILED;
     try {
@@ -76,7 +84,7 @@ Engine::Task<VersionRoutingOutcome> RequestServerInfo(bool useHook) {
         co_await first->Request();
         if (first->IsError())
             co_return {failure};
-        const VersionRoutingOutcome outcome{SUCCESS, first->ContentTo<ServerInfoResponse>()};
+        const VersionRoutingOutcome outcome{SUCCESS, ReadServerInfo(*first)};
         if (!useHook)
             co_return outcome;
 
@@ -90,7 +98,7 @@ Engine::Task<VersionRoutingOutcome> RequestServerInfo(bool useHook) {
         const auto second = co_await VantelApiRequestExtensions::Request(VantelService::Resolve<ServerInfo>());
         if (second->IsErrorOrBlock())
             co_return {failure};
-        co_return {SUCCESS, second->ContentTo<ServerInfoResponse>()};
+        co_return {SUCCESS, ReadServerInfo(*second)};
     } catch (const Engine::JsonError&) {
         co_return {failure};
     }

@@ -42,6 +42,17 @@ public:
         return std::static_pointer_cast<T>(Load(T::StaticType(), tablePathWithoutExtension));
     }
 
+    // No table has an override.
+    static std::shared_ptr<ITable> LoadOverride(const TableHolder& /*holder*/,
+                                                const std::string& /*filePathWithoutExtension*/) {
+        return nullptr;
+    }
+    // One that can neither be made nor derived from.
+    template <class T>
+    static constexpr bool IsStaticClass() {
+        return std::is_abstract_v<T> && std::is_final_v<T>;
+    }
+
 private:
     static std::vector<TableSlot*> Select(TableHolder& holder, TableLoadFlag loadFlag);
     static void Store(TableSlot& slot, std::shared_ptr<ITable> table);

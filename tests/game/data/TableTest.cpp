@@ -1,5 +1,6 @@
 #include "game/data/settings/GameSystemSettings.h"
 #include "game/data/settings/OutgamePrefabPath.h"
+#include "game/data/tables/TableAssetLoader.h"
 #include "kit/backend/ServerAddress.h"
 #include "support/GameDataTest.h"
 #include "support/LogCapture.h"
@@ -45,6 +46,26 @@ TEST_F(ShippedData, TheConstantsLoadAtLaunchAndAllNineteenTablesLater) {
     for (const auto& reward : t.AttendanceRewardDataTable->Values())
         EXPECT_TRUE(OutgamePrefabPath::Instance()->GetSetting(reward->RewardItemType)) << "icon of " << reward->Index;
     EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
+TEST_F(ShippedData, TheJsonBackEndReadsTheSameTables) {
+    using Ostrel::TableService;
+    TableDataManager& t = TableDataManager::Instance();
+    const auto rows = [&] {
+        Engine::Json all;
+        for (const auto& stage : t.StageDataTable->Values())
+            all.push_back(Engine::WriteJson(*stage));
+        for (const auto& [type, placement] : *t.AdsDataTable)
+            all.push_back({type, Engine::WriteJson(*placement)});
+        return all;
+    };
+    t.Load(TableLoadFlag::All);
+    const Engine::Json fromAssets = rows();
+
+    TableService::Initialize(std::make_shared<Brimlet::Data::TableAssetLoader>(), TableService::TableAssetType::Json);
+    t.Load(TableLoadFlag::All);
+    EXPECT_EQ(rows(), fromAssets);
+    t.Reload();
 }
 
 TEST_F(ShippedData, LinksPointAtTheGamesOwnServer) {

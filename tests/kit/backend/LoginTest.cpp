@@ -1,4 +1,6 @@
 #include "BackendTest.h"
+#include "kit/backend/Device.h"
+#include "kit/backend/VantelServiceHelper.h"
 #include "support/LogCapture.h"
 
 #include <fstream>
@@ -18,6 +20,7 @@ TEST_F(RoutingTest, AnUnusableAnswerIsAResultAndCountsAsATry) {
         {Script::RoutingPath, Script::Respond("\x1f\x8b not gzip"), VERSION_ROUTING_FAILED},
         {Script::RoutingPath, Script::Respond(R"({"service_zone":"nowhere"})"), SERVER_INFO_FAILED},
         {"account/server_info", Script::Respond(R"({"content":{"table_revision":"x"}})"), SERVER_INFO_FAILED},
+        {"account/server_info", Script::Respond(R"({"content":{"bundle_version":"3\n"}})"), SERVER_INFO_FAILED},
     };
     int tries = 0;
     for (const auto& [path, reply, result] : cases) {
@@ -31,10 +34,11 @@ TEST_F(RoutingTest, AnUnusableAnswerIsAResultAndCountsAsATry) {
 }
 
 TEST_F(RoutingTest, GivesUpOnASilentServer) {
+    EXPECT_EQ(std::exchange(VantelRuntimeSetting::Current().RoutingTimeoutSeconds, 0.3), 15);
     Server.Once(Script::RoutingPath, Script::Hang());
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Route().Result, VERSION_ROUTING_FAILED);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(RoutingTest, TheHookMovesTheDeviceEvenWhenTheNewServerFails) {
@@ -71,6 +75,27 @@ TEST_F(LoginTest, TheFirstQueuedRequestRoutesMakesAGuestLogsInAndReports) {
     EXPECT_EQ(VantelPreferences::GetInt("DEV.TermsAgreementState"), VantelPreferences::COMPLETE);
     EXPECT_EQ(VantelPreferences::LastLoggedInUserIdx.Get(), Script::UserIdx);
     EXPECT_EQ(VantelPreferences::LastLoggedInUserIdx.Get(VANTEL_ZONE::LIVE), 0);
+}
+
+TEST_F(LoginTest, TheOtherAccountRequestsSendTheirFieldsInOrder) {
+    LogIn();
+    const auto sent = [&](const char* endPoint, const auto& answer) {
+        Await(answer);
+        return Server.Requests(endPoint).at(0).Body;
+    };
+    const std::string device = R"("deviceid":")" + Device::Id() + R"(","device":")" + Device::Model() + '"';
+
+    EXPECT_EQ(sent("account/create_platform",
+                   VantelService::Resolve<CreatePlatform>()->Request(AUTH_PLATFORM::APPLE, "id", "t", "ad", "af", "e")),
+              R"({"auth_platform":"APPLE","platform_id":"none","platform_token":"t",)" + device +
+                  R"(,"advertising_id":"ad","af_id":"af","email":"e"})");
+    EXPECT_EQ(
+        sent("account/login_mapping", VantelService::Resolve<LoginMapping>()->Request(AUTH_PLATFORM::DEV, "id", "t")),
+        R"({"auth_platform":"DEV","platform_id":"id","platform_token":"t"})");
+    EXPECT_EQ(sent("account/delete_cancel", VantelService::Resolve(AccountDeleteCancel::StaticType(), {})->Request()),
+              "{}");
+    EXPECT_EQ(sent("achievement/get_reward", VantelService::Resolve<GetReward>()->Request({true, {{"wins", 2}}})),
+              R"({"is_lobby":true,"achievements":[{"name":"wins","count":2}]})");
 }
 
 TEST_F(LoginTest, AFailedCreationIsRepeatedUnderTheSameGuid) {

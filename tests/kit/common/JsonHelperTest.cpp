@@ -2,6 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/OrderedMap.h"
+#include "kit/common/InstanceFactoryGeneric.h"
 #include "kit/common/ObsPrefsEx.h"
 #include "kit/common/Reflection.h"
 #include "support/EngineTest.h"
@@ -25,6 +26,7 @@ struct MappedSample {
 ENGINE_DESCRIBE(MappedSample) {
     ENGINE_FIELDS(count, id, text, day, shares, flags);
     ENGINE_METHODS(Add);
+    type.Mark(PublicConstructor<int, std::int64_t>::Of<MappedSample>());
 }
 
 namespace {
@@ -43,6 +45,17 @@ TEST_F(JsonMapping, CoercesWhatItCanAndWritesInDeclaredOrder) {
     MappedSample copy;
     Extension::FieldUpdate(copy, sample);
     EXPECT_EQ(JsonHelper::ToJson(copy), JsonHelper::ToJson(sample));
+}
+
+TEST_F(JsonMapping, AnInstanceIsMadeByTheConstructorWithExactlyTheGivenParameters) {
+    const Type& type = TypeOf<MappedSample>();
+    const auto made =
+        std::static_pointer_cast<MappedSample>(InstanceFactoryGeneric<int, std::int64_t>::CreateInstance(type, 1, 2));
+    EXPECT_EQ(made->count, 1);
+    EXPECT_EQ(made->id, 2);
+    EXPECT_EQ(std::static_pointer_cast<MappedSample>(InstanceFactoryGeneric<TypeToIgnore>::CreateInstance(type))->count,
+              7);
+    EXPECT_THROW(InstanceFactoryGeneric<int>::CreateInstance(type, 1), JsonError);
 }
 
 TEST_F(JsonMapping, RefusesWhatDoesNotFit) {

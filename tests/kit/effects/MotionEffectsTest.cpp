@@ -54,6 +54,13 @@ TEST_F(MotionEffectsTest, ParticlesArePulledToTheTargetAsTheyDie) {
     EXPECT_LT(glm::length(source->Particles().back().Position), 1);
 }
 
+TEST_F(MotionEffectsTest, ARotatorTurnsAboutItsNodesOwnAxes) {
+    Node& node = Make(R"({"Rotation": [0, 0, 90], "Components": {"Rotator": {"_x": 18}}})");
+    RunFrames(60);
+    EXPECT_THAT(node.WorldTransform().X, IsAt(0, 1));
+    EXPECT_GT(node.WorldTransform().Y.x, 0.99F);
+}
+
 TEST_F(MotionEffectsTest, AWheelRestsAtTheChosenAngleFromAnyStart) {
     for (const bool clockwise : {true, false}) {
         Node& node = Make(fmt::format(R"({{"Rotation": [0, 0, 30], "Components": {{"WheelRotator": {{"_isClockwise": {},

@@ -69,3 +69,11 @@ TEST_F(SpineEventReceiverTest, ASpawnedEffectLivesUntilTheNextEventOfItsName) {
     EXPECT_FALSE(first);
     EXPECT_EQ(root.ChildCount(), 2);
 }
+
+TEST_F(SpineEventReceiverTest, AReactionThatAnswersItselfIsCutShort) {
+    Make(R"({"Components": {
+        "SkeletonRenderer": {"Skeleton": "skeletons/goblin", "Animation": "Walk"},
+        "SpineEventReceiver": {"_spineAnimEvents": [{"eventType": "START", "target": ".", "animation": "Walk"}]}}})");
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("without end")));
+}

@@ -4,7 +4,7 @@
 
 namespace Ostrel {
 
-// Spins its node at a steady rate.
+// Spins its node about its own axes at a steady rate.
 class Rotator final : public Engine::Component {
 public:
     ENGINE_OBJECT(Rotator);

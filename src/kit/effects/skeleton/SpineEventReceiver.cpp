@@ -4,6 +4,7 @@
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/async/Wait.h"
 #include "engine/content/Template.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSource.h"
 
 namespace Ostrel {
@@ -50,7 +51,17 @@ void SpineEventReceiver::ReceiveEvent(const std::string& animation, const std::s
     Receive({EventType::EVENT, animation, event});
 }
 
+// A reaction may start an animation, and so be answered by another before it has ended.
 void SpineEventReceiver::Receive(const Notification& notification) {
+    constexpr int MaxDepth = 8;
+    if (_depth == MaxDepth)
+        return Log::Error("The reactions on {} set each other off without end", GetNode().Path());
+    ++_depth;
+    Guarded([&] { React(notification); });
+    --_depth;
+}
+
+void SpineEventReceiver::React(const Notification& notification) {
     for (const InstantiateEventData& record : _instantiateEvents) {
         if (record.Matches(notification))
             RunAfter(record.delayTime, [this, &record] { InstantiateEvent(record); });
@@ -95,6 +106,10 @@ void SpineEventReceiver::InstantiateEvent(const InstantiateEventData& record) {
 ENGINE_DESCRIBE(Ostrel::SpineEventReceiver, Component) {
     ENGINE_FIELDS(_instantiateEvents, _activateEvents, _imageEvents, _scaleEvents, _alphaEvents, _animEvents,
                   _seqEvents, _spineAnimEvents, _spineGraphicAnimEvents, _sortOrderEvents, _materialFloatEvents);
+    for (const char* list :
+         {"_instantiateEvents", "_activateEvents", "_imageEvents", "_scaleEvents", "_alphaEvents", "_animEvents",
+          "_seqEvents", "_spineAnimEvents", "_spineGraphicAnimEvents", "_sortOrderEvents", "_materialFloatEvents"})
+        type.Mark(list, SpineEventListAttribute{});
 }
 
 }

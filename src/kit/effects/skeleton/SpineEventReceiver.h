@@ -22,6 +22,9 @@ class Widget;
 
 namespace Ostrel {
 
+// Marks a list of reactions for tools. The game itself never reads it.
+struct SpineEventListAttribute {};
+
 // Runs reactions, written in the template, when an animation of the skeleton on its node starts, completes or fires an
 // event. A reaction whose target is missing does nothing.
 class SpineEventReceiver final : public Engine::Component {
@@ -175,6 +178,7 @@ private:
     void ReceiveComplete(const std::string& animation);
     void ReceiveEvent(const std::string& animation, const std::string& event);
     void Receive(const Notification& notification);
+    void React(const Notification& notification);
     void SpineEvent(const BaseSpineEventData& record, const Notification& notification);
     void InstantiateEvent(const InstantiateEventData& record);
     void RunAfter(float delay, std::function<void()> reaction);
@@ -191,6 +195,7 @@ private:
     std::vector<SpineGraphicAnimEventData> _spineGraphicAnimEvents;
     std::vector<SortOrderEventData> _sortOrderEvents;
     std::vector<GraphicMaterialFloatEventData> _materialFloatEvents;
+    int _depth = 0;
 };
 
 }
