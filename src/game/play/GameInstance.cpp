@@ -78,12 +78,10 @@ GameInstance& GameInstance::Init(UI::GameUI& gameUI, UI::GameHud& gameHud, Battl
     Command::CommandExecutorManager::Instance()->SetTimer(
         [self = Engine::Ref(this)] { return self ? self->Time.GetDeltaTime() : 0; });
 
-    if (!InitStageData(GameContext::Instance().Stage.StageIndex)) {
-        OnClickBackButton(true);
-        return *this;
+    if (InitStageData(GameContext::Instance().Stage.StageIndex)) {
+        InitUI();
+        CreateStateUpdater();
     }
-    InitUI();
-    CreateStateUpdater();
     return *this;
 }
 
@@ -111,8 +109,9 @@ void GameInstance::CreateStateUpdater() {
 }
 
 void GameInstance::OnUpdate(float unscaledDeltaTime, float deltaTime) {
+    // Not from Init: the scene's controller does not hear of state changes until its first frame is over.
     if (!StateUpdater)
-        return;
+        return OnClickBackButton(true);
     CheckPause();
     EventRouter::Tick();
     Time.OnUpdate(unscaledDeltaTime, deltaTime);

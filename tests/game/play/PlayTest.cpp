@@ -1,0 +1,167 @@
+#include "engine/render/Camera.h"
+#include "game/play/GameInstance.h"
+#include "game/play/battle/BattleArea.h"
+#include "game/play/battle/BattleUnitController.h"
+#include "game/play/battle/Castle.h"
+#include "game/play/monsters/VoppyArea.h"
+#include "game/play/monsters/VoppyBucket.h"
+#include "game/play/monsters/VoppyMonster.h"
+#include "game/play/settings/GameSettings.h"
+#include "game/play/states/GameStates.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Game {
+namespace {
+
+using enum MonsterColorType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int ThreeColourStage = 3;
+constexpr int RankStage = 1001;
+constexpr int CoinDrop = 101;
+constexpr int TimeDrop = 121;
+
+struct Play : Testing::GameTest {
+    Play() {
+        Launch();
+        SkipTutorials();
+        ReachLobby();
+    }
+    ~Play() override { EXPECT_THAT(Logged.Errors, ElementsAre()); }
+
+    void Begin(int stage) {
+        EnterStage(stage);
+        ASSERT_TRUE(RunUntil([] { return Instance().Initialized(); }, 5));
+    }
+
+    static GameInstance& Instance() { return GameInstance::Current(); }
+    static std::string_view State() { return Instance().StateUpdater->CurrentState()->Name(); }
+    static Battle::Castle& Castle() { return *Instance().BattleArea->BattleUnitController->Castle; }
+    static Voppy::VoppyMonster& Monster(int uid) { return *Instance().VoppyArea->VoppyUnitController->Get(uid); }
+    static Voppy::VoppyBucket& Bucket() { return *Instance().VoppyArea->BucketController->VoppyBucket; }
+    static auto Mixed() { return Bucket().PotionStack->PotionStackInfo().MonsterColorList(); }
+
+    void Touch(const Engine::Component& target, int times = 1) {
+        while (times-- > 0) {
+            Tap(Engine::Camera::Main()->WorldToScreen(glm::vec2(target.GetNode().WorldPosition()) +
+                                                      glm::vec2(0, 0.5f)));
+            RunFrames(4);
+        }
+    }
+
+    // Answers the amount.
+    static int Drop(int rewardIndex) {
+        const auto reward = Tables().StageRewardDataTable->GetValue(rewardIndex);
+        auto& drop = EventRouter::Schedule<Event::OnDropReward>();
+        drop.BattleUnit = nullptr;
+        drop.RewardData = reward;
+        return reward->Amount;
+    }
+};
+
+TEST_F(Play, TapsMixAPotionInOrderUnlessThePlayIsPausedOrLocked) {
+    Begin(ThreeColourStage);
+    EXPECT_THAT(Instance().VoppyArea->VoppyUnitController->GetColorList(), ElementsAre(Blue, Green, Red));
+    std::vector<Potion> thrown;
+    const auto listener = Event::OnReadyBucket::AddListener([&](const auto& e) { thrown.push_back(e.StackInfo); });
+
+    Touch(Bucket());
+    Touch(Monster(3));
+    Touch(Monster(1));
+    Touch(Monster(3));
+    EXPECT_EQ(Monster(3).StatController.Hp(), 3);
+    EXPECT_FLOAT_EQ(Bucket().GetNode().WorldPosition().x, Monster(3).GetNode().WorldPosition().x);
+    // Each squeeze cuts the last one's juice short, also on the same monster.
+    Touch(Monster(3));
+    const auto roots = Engine::Service<Engine::World>().Roots();
+    EXPECT_EQ(std::ranges::count_if(roots, [](auto* root) { return root->Name().starts_with("FX_Monster_Juice"); }), 1);
+
+    const IPause pause;
+    Instance().Time.AddIPause(pause);
+    Touch(Monster(2));
+    Instance().Time.RemoveIPause(pause);
+    Instance().Input.AddLock(0.5f);
+    Touch(Monster(2));
+    RunSeconds(0.5);
+    Touch(Bucket());
+    EXPECT_THAT(thrown, ElementsAre(testing::Pointee(PotionStackInfo{Red, Blue})));
+    EXPECT_THAT(Mixed(), ElementsAre());
+}
+
+TEST_F(Play, AMonsterRefillsButOneSqueezedDryHasToBeWoken) {
+    Begin(ThreeColourStage);
+    Voppy::VoppyMonster& monster = Monster(1);
+    const GameSettings::GameDiff& rules = GameSettings::Get().Diff;
+    const float regenTime = monster.StatController.RegenTime;
+    Touch(monster, 2);
+    RunSeconds(regenTime + 0.1);
+    EXPECT_EQ(monster.StatController.Hp(), 4);
+
+    Touch(monster, 4);
+    RunSeconds(regenTime + 0.1);
+    EXPECT_EQ(monster.StateUpdater.CurrentStateName(), "Dead");
+    Touch(Bucket());
+    Touch(monster, rules.RequireRevival);
+    EXPECT_THAT(Mixed(), ElementsAre());
+
+    Touch(monster);
+    EXPECT_THAT(Mixed(), ElementsAre(Blue));
+    EXPECT_EQ(monster.StatController.Hp(), rules.RevivalHP);
+}
+
+TEST_F(Play, ADropIsGrantedOnceInTheEndDelayAndAfterAContinue) {
+    Begin(ThreeColourStage);
+    int coins = Player().CurrencyInfo().Coin();
+    EXPECT_FALSE(Instance().TryContinue());
+    Castle().Damage(100, 0);
+    RunFrames(3);
+    ASSERT_EQ(State(), "EndState");
+    coins += Drop(CoinDrop);
+    RunFrames(1);
+
+    ASSERT_TRUE(Instance().TryContinue());
+    RunFrames(3);
+    ASSERT_EQ(State(), "NormalModeState");
+    coins += Drop(CoinDrop);
+    RunFrames(1);
+    EXPECT_EQ(Player().CurrencyInfo().Coin(), coins);
+}
+
+TEST_F(Play, ARankPlayWhoseCastleFallsIsAWinWithItsTimeLeft) {
+    Begin(RankStage);
+    std::optional<Event::OnGameEnd> end;
+    const auto listener = Event::OnGameEnd::AddListener([&](const auto& e) { end = e; });
+    const int extraTime = Drop(TimeDrop);
+    RunSeconds(1.5);
+    Castle().Damage(100, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return end.has_value(); }, 5));
+    EXPECT_TRUE(end->IsClear);
+    EXPECT_EQ(end->LeftTimeSec, 58 + extraTime);
+    EXPECT_EQ(end->StageScore.at(RANK_SCORE_TYPE::CASTLE_BONUS), 0);
+    EXPECT_EQ(end->StageScore.at(RANK_SCORE_TYPE::MONSTER_BONUS),
+              4 * GameStatistics::GetScore(RANK_SCORE_TYPE::MONSTER_BONUS));
+    EXPECT_FALSE(Instance().TryContinue());
+}
+
+TEST_F(Play, LeavingDuringASlowDownGivesTheLobbyNormalTime) {
+    Begin(ThreeColourStage);
+    Instance().Time.AddTimeScaler(100, Engine::Curve::Constant(0));
+    RunFrames(2);
+    ASSERT_EQ(Engine::Time::Scale(), 0);
+    Instance().OnClickBackButton(true);
+    ReachLobby();
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+TEST_F(Play, AStageWithoutARowIsReportedAndLeadsBackToTheLobby) {
+    EnterStage(999);
+    ReachLobby();
+    EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre(HasSubstr("no row 999")));
+}
+
+}
+}
