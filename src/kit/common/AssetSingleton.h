@@ -60,6 +60,9 @@ private:
 template <class T>
 class SettingsSingleton : public Engine::Asset {
 public:
+    // Where tools find the built-in resources.
+    static constexpr std::string_view RESOURCES_DATA_ROOT = "Assets/Resources";
+
     static Engine::Ref<T> Instance() {
         if (!_instance) {
             const Engine::Type& type = T::StaticType();

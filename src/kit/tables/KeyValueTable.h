@@ -5,6 +5,7 @@
 #include "kit/tables/ITable.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ranges>
 #include <vector>
@@ -18,15 +19,17 @@ class KeyValueTable : public ITable {
 public:
     using Row = std::shared_ptr<const TValue>;
     using Rows = Engine::OrderedMap<TKey, Row>;
+    // Whether two keys are the same. With one, a look-up walks the rows.
+    using KeyComparer = std::function<bool(const TKey&, const TKey&)>;
 
     // Null for an absent key.
     Row GetValue(const TKey& key) const {
-        const auto found = dataContainer->find(key);
+        const auto found = Locate(*dataContainer, key);
         return found == dataContainer->end() ? nullptr : found->second;
     }
     Row operator[](const TKey& key) const { return GetValue(key); }
     bool TryGetValue(const TKey& key, Row& record) const { return (record = GetValue(key)) != nullptr; }
-    bool ContainsKey(const TKey& key) const { return dataContainer->contains(key); }
+    bool ContainsKey(const TKey& key) const { return GetValue(key) != nullptr; }
 
     int Count() const { return static_cast<int>(dataContainer->size()); }
     auto Keys() const { return std::views::keys(*dataContainer); }
@@ -69,14 +72,15 @@ public:
     void OnLoaded() override {
         auto rows = std::make_shared<Rows>();
         for (std::size_t i = 0; i < std::min(_keys.size(), _values.size()); ++i)
-            rows->try_emplace(_keys[i], std::make_shared<TValue>(std::move(_values[i])));
+            Insert(*rows, _keys[i], std::move(_values[i]));
         dataContainer = std::move(rows);
         _keys.clear();
         _values.clear();
     }
 
 protected:
-    explicit KeyValueTable(TKey TValue::* keyField) : keyFieldInfo(keyField) {}
+    explicit KeyValueTable(TKey TValue::* keyField, KeyComparer comparer = {})
+        : keyFieldInfo(keyField), _comparer(std::move(comparer)) {}
 
     virtual void OnInitializeFromJsonData(std::string_view text) {
         auto rows = std::make_shared<Rows>();
@@ -86,7 +90,7 @@ protected:
                 if (key.empty())
                     continue;
             }
-            rows->try_emplace(key, std::make_shared<TValue>(std::move(record)));
+            Insert(*rows, key, std::move(record));
         }
         dataContainer = std::move(rows);
     }
@@ -96,8 +100,20 @@ protected:
     std::vector<TValue> _values;
 
 private:
+    typename Rows::const_iterator Locate(const Rows& rows, const TKey& key) const {
+        if (!_comparer)
+            return rows.find(key);
+        return std::ranges::find_if(rows, [&](const auto& entry) { return _comparer(entry.first, key); });
+    }
+
+    void Insert(Rows& rows, const TKey& key, TValue record) const {
+        if (Locate(rows, key) == rows.end())
+            rows.try_emplace(key, std::make_shared<TValue>(std::move(record)));
+    }
+
     std::shared_ptr<const Rows> dataContainer = std::make_shared<Rows>();
     TKey TValue::* keyFieldInfo;
+    KeyComparer _comparer;
 };
 
 template <class T>

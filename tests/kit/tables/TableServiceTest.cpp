@@ -2,6 +2,7 @@
 
 #include "engine/content/TextAsset.h"
 #include "engine/core/Describe.h"
+#include "engine/core/Utf8.h"
 #include "kit/tables/KeyValueTable.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -89,6 +90,17 @@ TEST_F(TableLoading, LoadsByPhaseAndRowsOutliveTheirTable) {
     EXPECT_FALSE(Early || Both);
     EXPECT_EQ(pear->Price, 1);
     EXPECT_EQ(Loader->Released, 3);
+}
+
+TEST(TableKeys, AComparerDecidesWhichKeysAreTheSame) {
+    struct AnyCaseTable final : Ostrel::KeyValueTable<std::string, FruitRecord> {
+        AnyCaseTable() : KeyValueTable(&FruitRecord::Name, Utf8::EqualsIgnoreCase) {}
+    } table;
+    table.InitializeFromJsonData(R"([{"Name": "Pear", "Price": 1}, {"Name": "pear", "Price": 2}])");
+    EXPECT_THAT(std::vector(table.Keys().begin(), table.Keys().end()), ElementsAre("Pear"));
+    ASSERT_TRUE(table.ContainsKey("PEAR"));
+    EXPECT_EQ(table["PEAR"]->Price, 1);
+    EXPECT_EQ(table["fig"], nullptr);
 }
 
 TEST_F(TableLoading, AMissingAssetGivesAnEmptyTableAndAnError) {
