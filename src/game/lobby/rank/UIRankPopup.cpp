@@ -2,6 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/data/TimeManager.h"
 #include "game/data/tables/TableDataManager.h"
 #include "game/data/user/ClientInfoManager.h"
@@ -75,6 +76,8 @@ void UIRankPopup::OnClickChallengeAds() {
 void UIRankPopup::Init() {
     _listener = GetParam<OpenData>(Mox::UI::OpenDataKey).Listener;
     ShowRankInfo();
+    if (auto* list = ViewPort->GetNode().Get<Engine::ScrollView>())
+        list->SetVerticalPosition(1.0f);
     _canUpdate = true;
 }
 
