@@ -1,4 +1,4 @@
-# The real game in a window, as a new player meets it: the title, the terms, a click on "I agree", the lobby.
+# The real game in a window, as a new player meets it: the title, the terms and a click on "I agree".
 source "$(dirname "$0")/common.bash"
 
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$scratch/display" &>"$scratch/x.log" &
@@ -27,8 +27,13 @@ eval "$(xdotool search --name '^Brimlet$' getwindowgeometry --shell)"
 sleep 1
 ! logged "AppState_PreloadResource Enter" || fail "the terms did not wait"
 eventually "the terms took no click" agree
-eventually "the lobby did not open" logged "[AppState_Lobby] GameEnd"
+eventually "the title did not give way" logged "Go To "
+sleep 1
 kill -TERM "$game"
 wait "$game" || fail "the game did not quit cleanly"
 
-session <<<'until UILobbyMain 5'
+# The next start does not ask again.
+session <<'END'
+until UITitleWindow 1
+gone UITitleWindow 3
+END

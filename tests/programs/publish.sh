@@ -2,6 +2,7 @@
 source "$(dirname "$0")/common.bash"
 
 session <<'END'
+tutorials done
 lobby
 cheat userdata heart {"Heart":9}
 expect cheat userdata /values/Heart 5

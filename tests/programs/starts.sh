@@ -2,6 +2,7 @@
 source "$(dirname "$0")/common.bash"
 
 session --offline --now 2027-01-04T12:00:00+09:00 <<'END'
+tutorials done
 until UITermsAgree
 lobby
 expect state /uis ["UILobbyMain"]
@@ -44,6 +45,7 @@ END
 
 rm -r "$scratch/data"
 session --server http://127.0.0.1:1 <<'END'
+tutorials done
 until UITermsAgree 10
 lobby
 END

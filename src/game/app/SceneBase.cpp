@@ -16,9 +16,13 @@ void SceneBase::LoadNextScene(const Engine::AssetRef& scene) {
         return;
     OnBeforeExit();
     _sceneLoadOpHandle = Ostrel::AssetService::LoadSceneAsync(scene);
-    // A copy, because a load that has failed already calls back at once, and that clears the field.
-    const Engine::LoadHandle load = _sceneLoadOpHandle;
-    load.OnCompleted([self = Engine::Hold(*this)](const Engine::LoadHandle& handle) { self->OnSceneLoaded(handle); });
+    WaitForScene(_sceneLoadOpHandle).Forget();
+}
+
+// Keeps this controller in memory beyond the end of its scene.
+Engine::Task<> SceneBase::WaitForScene(Engine::LoadHandle handle) {
+    co_await handle.Completion();
+    OnSceneLoaded(handle);
 }
 
 void SceneBase::OnSceneLoaded(const Engine::LoadHandle& handle) {

@@ -24,6 +24,7 @@ protected:
 
 private:
     static void OnSceneEnter();
+    Engine::Task<> WaitForScene(Engine::LoadHandle handle);
     void OnSceneLoaded(const Engine::LoadHandle& handle);
 
     Engine::LoadHandle _sceneLoadOpHandle;

@@ -139,7 +139,9 @@ private:
             return published;
         constexpr std::string_view BundleFolder = "/AssetBundles/";
         const auto folder = relative.find(BundleFolder);
-        if (folder == std::string::npos || !_options.Settings.BundleVersion.empty())
+        // The version that the settings name must have been published. Players still start from the one before it.
+        const std::string& named = _options.Settings.BundleVersion;
+        if (folder == std::string::npos || (!named.empty() && relative.substr(0, folder).ends_with("." + named)))
             return std::nullopt;
         const std::string name = relative.substr(folder + BundleFolder.size());
         const bool isCatalog = name.starts_with("catalog_") && name.ends_with(".json");

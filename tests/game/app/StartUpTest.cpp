@@ -56,6 +56,7 @@ private:
 };
 
 TEST_F(StartUp, TheTitleFollowsTheStatesAndWaitsForTheTerms) {
+    SkipForcedStage();
     Launch();
     UITitleWindow& title = WaitFor<UITitleWindow>();
     const float gaugeAtFirst = title.LoadingGauge->Value();
@@ -162,6 +163,7 @@ TEST_F(StartUp, TheForcedPlayIsOfTheForcedStage) {
 }
 
 TEST_F(StartUp, AClearedStageIsNotForced) {
+    Player().SetDefaultInfo();
     Player().StageInfo().SetStageClear(2, true);
     ForceStage(2);
     EXPECT_EQ(Heard.States.back(), "Lobby");
@@ -210,7 +212,10 @@ protected:
     }
 
     void Start() {
-        Engine::Content::Get().Mount(Engine::DefaultPackageFolder());
+        // Under another name, or the remote catalog's bundle would be taken for a mounted one too.
+        const std::string shipped = _links.Path() + "/shipped";
+        std::filesystem::create_directory_symlink(Engine::DefaultPackageFolder(), shipped);
+        Engine::Content::Get().Mount(shipped);
         Launch({.ServerUrl = Server.Url()});
     }
 
@@ -229,6 +234,9 @@ protected:
     std::string DownloadUrl;
     std::string BundlePath;
     std::int64_t BundleSize = 0;
+
+private:
+    Engine::TemporaryFolder _links;
 };
 
 TEST_F(Patching, DownloadsBeforeTheLoginAndRemembersTheCatalog) {

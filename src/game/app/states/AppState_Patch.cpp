@@ -63,6 +63,8 @@ void AppState_Patch::RegisterTasks() {
 }
 
 void AppState_Patch::MoveToSuccessState() {
+    // Or a bundle that fails in every frame would replace this change each time, and hold the title for good.
+    AssetService::OnDownloadRetry.Remove(this);
     SetNext(New<AppState_Login>());
 }
 
