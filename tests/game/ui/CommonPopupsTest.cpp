@@ -1,7 +1,5 @@
 #include "engine/ui/Label.h"
 #include "game/ui/PopupTest.h"
-#include "game/ui/UIRateUsPopup.h"
-#include "kit/common/OpenUrl.h"
 #include "kit/ui/IndicatorManager.h"
 #include "kit/ui/UIIndicator.h"
 
@@ -107,6 +105,10 @@ TEST_F(CommonPopups, ARateUsRowIsOfferedOnceAndNoneAfterRating) {
     RunSeconds(0.3);
     EXPECT_TRUE(Player().UserInfo().RateFinish());
     EXPECT_TRUE(IsInputFree());
+
+    Player().UserInfo().ClearRateUs();
+    Player().UserInfo().SetRateFinish(true);
+    EXPECT_FALSE(offer(10));
 }
 
 }
