@@ -1,3 +1,4 @@
+#include "engine/platform/SimulatedFaults.h"
 #include "playtest/Command.h"
 #include "playtest/Driver.h"
 
@@ -33,6 +34,22 @@ Json SwitchDisk(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+// `fault request|answer|write N once|always` fails the Nth from now; `fault off` mends all, and answers how many
+// failed.
+Json SwitchFault(Driver&, Arguments& arguments) {
+    auto& [requests, answers, writes] = Service<SimulatedFaults>();
+    const std::string kind = arguments.OneOf({"request", "answer", "write", "off"});
+    if (kind == "off") {
+        for (FaultSwitch* fault : {&requests, &answers, &writes})
+            fault->Mend();
+        return {{"failures", requests.Failures() + answers.Failures() + writes.Failures()}};
+    }
+    FaultSwitch& fault = kind == "request" ? requests : kind == "answer" ? answers : writes;
+    const auto nth = static_cast<int64_t>(arguments.Number());
+    fault.FailAt(nth, arguments.OneOf({"once", "always"}) == "always");
+    return {};
+}
+
 // Credentials are left out.
 Json ListPreferences(Driver& driver, Arguments&) {
     Platform& platform = driver.GetPlatform();
@@ -49,6 +66,7 @@ PLAYTEST_COMMAND("clock", ShiftClock);
 PLAYTEST_COMMAND("network", SwitchNetwork);
 PLAYTEST_COMMAND("pause", SwitchPause);
 PLAYTEST_COMMAND("disk", SwitchDisk);
+PLAYTEST_COMMAND("fault", SwitchFault);
 PLAYTEST_COMMAND("prefs", ListPreferences);
 
 } // namespace Playtest

@@ -1,3 +1,4 @@
+#include "engine/platform/SimulatedFaults.h"
 #include "engine/platform/headless/TemporaryFolder.h"
 #include "launch/Launch.h"
 #include "playtest/Command.h"
@@ -65,8 +66,10 @@ int main(int argc, char** argv) try {
     Launch::Options options;
     HeadlessOptions headless;
     std::string scriptPath;
+    std::string fault;
     CLI::App program("Plays Brimlet without a window: one command a line in, one line of JSON out.");
     AddHeadlessOptions(program, headless);
+    program.add_option("--fault", fault, "The arguments of a fault command that holds from the launch: 'write 1 once'");
     program.add_option("script", scriptPath, "Read in place of standard input")->check(CLI::ExistingFile);
     if (const std::optional<int> exitCode = Launch::ParseOptions(program, options, argc, argv))
         return *exitCode;
@@ -87,6 +90,10 @@ int main(int argc, char** argv) try {
     HeadlessPlatform platform(headless);
     Application application(platform);
     Playtest::Driver driver(platform, application, errors);
+    // Made first, so that it outlives every thread that asks it.
+    Provide(std::make_shared<SimulatedFaults>());
+    if (!fault.empty() && Playtest::Execute(driver, "fault " + fault)["ok"] == false)
+        throw std::runtime_error("--fault takes request, answer or write, then a number, then once or always.");
     Launch::Start(options);
     Playtest::Execute(driver, "ads watch");
     Playtest::Execute(driver, "store pay");

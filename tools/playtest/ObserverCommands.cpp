@@ -5,7 +5,9 @@
 #include "playtest/Driver.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <sanitizer/allocator_interface.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,6 +65,17 @@ double ResidentMiB() {
     return std::round(static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
 }
 
+// Unlike the resident size, this falls when memory is freed, and means the same under a sanitizer.
+double HeapMiB() {
+#if __has_feature(address_sanitizer)
+    const size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    const size_t bytes = heap.uordblks + heap.hblkhd;
+#endif
+    return std::round(static_cast<double>(bytes) / (1 << 20) * 100) / 100;
+}
+
 Json Stats(Driver& driver, Arguments&) {
     Counters counters = driver.TakeCounters();
     std::ranges::sort(counters.FrameCpuMs);
@@ -74,6 +87,7 @@ Json Stats(Driver& driver, Arguments&) {
             {"nodes", Service<World>().NodeCount()},
             {"tasks", Coroutine::LiveCount()},
             {"rssMiB", ResidentMiB()},
+            {"heapMiB", HeapMiB()},
             {"drawCalls", Service<Renderer>().Stats().DrawCalls}};
 }
 

@@ -1,5 +1,8 @@
 #include "engine/platform/DataFolder.h"
 
+#include "engine/async/Runtime.h"
+#include "engine/platform/SimulatedFaults.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -197,6 +200,8 @@ int64_t DataFolder::FreeBytes() const {
 void DataFolder::RequireRoom(std::string_view name, size_t size) const {
     if (const int64_t room = _simulatedFreeBytes; room == 0 || (room > 0 && std::cmp_greater(size, room)))
         Fail("write", name, std::make_error_code(std::errc::no_space_on_device));
+    if (SimulatedFaults* faults = FindService<SimulatedFaults>(); faults && faults->Writes.NextFails())
+        Fail("write", name, std::make_error_code(std::errc::io_error));
 }
 
 } // namespace Engine

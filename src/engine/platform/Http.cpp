@@ -1,6 +1,8 @@
 #include "engine/platform/Http.h"
 
+#include "engine/async/Runtime.h"
 #include "engine/platform/CurlRequest.h"
+#include "engine/platform/SimulatedFaults.h"
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +52,7 @@ public:
     }
 
     void GoOffline() { End({.Result = HttpResult::ConnectionError, .Error = "The network is unreachable"}); }
+    void LoseAnswer() { _losesAnswer = true; }
     void CancelOn(const CancellationToken& token) {
         _onCancel = token.OnCancel([this] { Cancel(); });
     }
@@ -57,6 +60,8 @@ public:
     void OnFinished(const CURL* handle, CURLcode outcome) {
         if (!_request || _request->Handle() != handle)
             return;
+        if (_losesAnswer)
+            return GoOffline();
         _received = _request->BytesReceived();
         _expected = _request->BytesExpected();
         End(_request->TakeResponse(outcome));
@@ -81,6 +86,7 @@ private:
     std::optional<int64_t> _expected;
     CompletionSource<HttpResponse> _completion;
     Connection _onCancel;
+    bool _losesAnswer = false;
 };
 
 void Http::Multi::Advance(std::chrono::milliseconds patience) {
@@ -109,8 +115,11 @@ Http::~Http() {
 std::shared_ptr<HttpTransfer> Http::Start(HttpRequest request, const CancellationToken& cancellation) {
     const auto& transfer = _multi->Transfers.emplace_back(std::make_shared<Transfer>(*_multi, request));
     transfer->CancelOn(cancellation);
-    if (_multi->Offline)
+    SimulatedFaults* faults = FindService<SimulatedFaults>();
+    if (_multi->Offline || (faults && faults->Requests.NextFails()))
         transfer->GoOffline();
+    else if (faults && faults->Answers.NextFails())
+        transfer->LoseAnswer();
     return transfer;
 }
 
