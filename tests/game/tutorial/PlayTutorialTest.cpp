@@ -1,0 +1,153 @@
+#include "game/play/GameCache.h"
+#include "game/play/GameInstance.h"
+#include "game/play/events/GameEvents.h"
+#include "game/play/hud/ItemButton.h"
+#include "game/play/monsters/VoppyArea.h"
+#include "game/play/monsters/VoppyMonster.h"
+#include "game/tutorial/UITutorialWindow.h"
+#include "game/tutorial/UITutoriallGuidePopup.h"
+#include "support/GameTest.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+using Tutorial::UITutorialWindow;
+
+constexpr int FirstStage = 1;
+constexpr int ItemStage = 4;
+constexpr int FirstStageTutorial = 1;
+constexpr int ItemTutorial = 3;
+
+// The shipped tutorials in the real game. It is offline, so the action logs stay in their file.
+class PlayTutorialTest : public Testing::GameTest {
+protected:
+    PlayTutorialTest() { StartInLobby({.Offline = true}); }
+    ~PlayTutorialTest() override { EXPECT_THAT(Logged.Errors, IsEmpty()); }
+
+    static GameInstance& Play() { return GameInstance::Current(); }
+    static bool IsDone(int tutorial) { return Player().TutorialInfo().IsComplete(tutorial); }
+    static bool AwaitsTap() {
+        const auto* window = Find<UITutorialWindow>();
+        return window && window->Prompt->IsActiveInHierarchy();
+    }
+
+    // Confirms the pages until the hand asks for a tap. False when the tutorial ends first.
+    bool ReadOn() {
+        const auto needsPlayer = [] { return Find<UITutoriallGuidePopup>() || AwaitsTap() || !Find<UITutorialWindow>(); };
+        while (RunUntil(needsPlayer, 10) && Find<UITutoriallGuidePopup>())
+            HitKey(Engine::Key::Back);
+        return AwaitsTap();
+    }
+
+    void Follow() {
+        for (int taps = 0; taps < 20 && ReadOn(); ++taps)
+            Tap(*Find<UITutorialWindow>()->CursorTrs);
+    }
+
+    static void ExpectPlayIsFree() {
+        EXPECT_EQ(Find<UITutorialWindow>(), nullptr);
+        EXPECT_FALSE(Play().Time.IsPause());
+        EXPECT_FALSE(Play().Input.IsLock());
+    }
+
+    // "CATEGORY/ACTION", and the stage where the log names one.
+    std::vector<std::string> TutorialLogs() {
+        RunSeconds(0.5);
+        std::vector<std::string> logs;
+        std::istringstream lines(GetPlatform().GetDataFolder().Read("ClientActionLog.txt").value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("TUTORIAL") != std::string::npos || line.find("FUNNEL_8") != std::string::npos)
+                logs.push_back(line);
+        }
+        return logs;
+    }
+};
+
+TEST_F(PlayTutorialTest, TheHandLeadsToABlueHitAndARedOne) {
+    EnterStage(FirstStage);
+    std::vector<MonsterColorType> hits;
+    const auto listener = Event::OnHitEnemy::AddListener(
+        [&](const Event::OnHitEnemy& hit) { hits.push_back(hit.PotionStackInfo->MonsterColorList().front()); });
+    Follow();
+    EXPECT_THAT(hits, ElementsAre(MonsterColorType::Blue, MonsterColorType::Red));
+    EXPECT_TRUE(IsDone(FirstStageTutorial));
+    ExpectPlayIsFree();
+}
+
+// The keys that squeeze and throw are not locked.
+TEST_F(PlayTutorialTest, MonstersSqueezedDryDoNotHoldItUp) {
+    EnterStage(FirstStage);
+    ASSERT_TRUE(ReadOn());
+    for (int squeeze = 0; squeeze < 5; ++squeeze) {
+        HitKey(Engine::Key::Digit1);
+        HitKey(Engine::Key::Digit2);
+    }
+    HitKey(Engine::Key::Space);
+    for (const auto& monster : Play().VoppyArea->VoppyUnitController->MonsterContainer)
+        ASSERT_TRUE(monster->StatController.IsDead());
+    Follow();
+    EXPECT_TRUE(IsDone(FirstStageTutorial));
+    ExpectPlayIsFree();
+}
+
+TEST_F(PlayTutorialTest, ASkipLetsGoOfEveryLockAndIsRemembered) {
+    EnterStage(FirstStage);
+    ASSERT_TRUE(ReadOn());
+    EXPECT_TRUE(Play().Time.IsPause());
+    EXPECT_THAT(Play().Input.LockContainer, SizeIs(2));
+
+    Tap(Find<UITutorialWindow>()->SkipButton->GetNode());
+    ExpectPlayIsFree();
+    EnterStage(FirstStage);
+    ExpectPlayIsFree();
+}
+
+TEST_F(PlayTutorialTest, LeavingRecordsNothing) {
+    EnterStage(FirstStage);
+    WaitFor<UITutoriallGuidePopup>();
+    Play().OnClickBackButton(true);
+    ReachLobby();
+    EXPECT_EQ(Find<UITutorialWindow>(), nullptr);
+    EXPECT_EQ(Find<UITutoriallGuidePopup>(), nullptr);
+    EXPECT_EQ(UITutoriallGuidePopup::GetStageIndex(), -1);
+
+    EnterStage(FirstStage);
+    EXPECT_TRUE(ReadOn());
+}
+
+TEST_F(PlayTutorialTest, APageIsConfirmedOnceHoweverOftenItIsTapped) {
+    EnterStage(FirstStage);
+    Follow();
+    // The last two close slowly enough to hear the back key again and again.
+    std::vector<Matcher<std::string>> expected{HasSubstr("FUNNEL_8")};
+    for (int page = 0; page < 6; ++page) {
+        expected.push_back(HasSubstr("START"));
+        expected.push_back(AllOf(HasSubstr("COMPLETE"), HasSubstr(R"(\"stage\":1)")));
+    }
+    EXPECT_THAT(TutorialLogs(), ElementsAreArray(expected));
+}
+
+TEST_F(PlayTutorialTest, TheItemsThatItShowsWorkAndCostNothing) {
+    const auto counts = [] {
+        return std::pair(ItemButton::GetItemCount(ITEMTYPE::INGAMEITEM_1),
+                         ItemButton::GetItemCount(ITEMTYPE::INGAMEITEM_2));
+    };
+    const auto before = counts();
+    EnterStage(ItemStage);
+    int kills = 0;
+    const auto listener = Event::OnHitEnemy::AddListener([&](const Event::OnHitEnemy& hit) { kills += hit.IsDead; });
+    WaitFor<UITutorialWindow>();
+    Follow();
+
+    EXPECT_TRUE(IsDone(ItemTutorial));
+    ExpectPlayIsFree();
+    EXPECT_GT(kills, 0);
+    EXPECT_EQ(counts(), before);
+    EXPECT_EQ(GameCache::Current().ActionLogCache.GetUseTotalCount(), 0);
+    for (const int slot : {1, 2})
+        EXPECT_FALSE(GameCache::Current().ItemSkillCache.GetCache(slot)->IsCoolDown);
+}
+
+}
+}
