@@ -34,15 +34,13 @@ PLAYTEST_COMMAND("tutorials", Tutorials);
 bool FollowTutorial(Driver& driver) {
     constexpr double ReactionSeconds = 0.25;
 
-    const auto window =
-        UIManager::IsValidInstance() ? UIManager::Instance()->GetUIBase<Game::Tutorial::UITutorialWindow>() : nullptr;
-    if (!window)
+    if (!UIManager::IsValidInstance() || !UIManager::Instance()->GetUIBase<Game::Tutorial::UITutorialWindow>())
         return false;
     driver.RunSeconds(ReactionSeconds);
     if (Engine::Node* confirm = FindTarget("UITutoriallGuidePopup/Ok"))
         driver.Tap(ScreenCenterOf(*confirm));
-    else if (window && window->Prompt->IsActiveInHierarchy())
-        driver.Tap(ScreenCenterOf(*window->CursorTrs));
+    else if (Engine::Node* hand = FindTarget("UITutorialWindow/Cursor"))
+        driver.Tap(ScreenCenterOf(*hand));
     return true;
 }
 
