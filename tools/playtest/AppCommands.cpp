@@ -88,7 +88,9 @@ bool IsLobbyIdle() {
 
 // What a player does about the top screen, if anything, to come one step nearer to the lobby.
 void StepTowardsLobby(Driver& driver) {
-    const std::vector<UIBase*> uis = OpenUis();
+    std::vector<UIBase*> uis = OpenUis();
+    // It lies over the game's page and takes no input.
+    std::erase_if(uis, [](const UIBase* ui) { return ui->GetType().ShortName() == "GameHud"; });
     if (uis.empty())
         return;
     const UIBase& top = *uis.back();

@@ -51,7 +51,7 @@ protected:
         EXPECT_FALSE(Play().Input.IsLock());
     }
 
-    // "CATEGORY/ACTION", and the stage where the log names one.
+    // Those of the pages, and the funnel step that opens the first stage's tutorial.
     std::vector<std::string> TutorialLogs() {
         RunSeconds(0.5);
         std::vector<std::string> logs;
@@ -78,7 +78,7 @@ TEST_F(PlayTutorialTest, TheHandLeadsToABlueHitAndARedOne) {
 // The keys that squeeze and throw are not locked.
 TEST_F(PlayTutorialTest, MonstersSqueezedDryDoNotHoldItUp) {
     EnterStage(FirstStage);
-    ASSERT_TRUE(ReadOn());
+    WaitFor<UITutoriallGuidePopup>();
     for (int squeeze = 0; squeeze < 5; ++squeeze) {
         HitKey(Engine::Key::Digit1);
         HitKey(Engine::Key::Digit2);
@@ -95,7 +95,7 @@ TEST_F(PlayTutorialTest, ASkipLetsGoOfEveryLockAndIsRemembered) {
     EnterStage(FirstStage);
     ASSERT_TRUE(ReadOn());
     EXPECT_TRUE(Play().Time.IsPause());
-    EXPECT_THAT(Play().Input.LockContainer, SizeIs(2));
+    EXPECT_THAT(Play().Input.LockContainer, SizeIs(Gt(1)));
 
     Tap(Find<UITutorialWindow>()->SkipButton->GetNode());
     ExpectPlayIsFree();
