@@ -35,6 +35,12 @@ void UITutorialWindow::SetSkipButton(bool active) {
 void UITutorialWindow::SetCursor(bool active, glm::vec3 position) {
     CursorTrs->SetActive(active);
     CursorTrs->SetWorldPosition(position);
+
+    // The hand reaches in from the lower right, unless it would be off the screen or under the banner there.
+    constexpr glm::vec2 Room{130, 215};
+    const Engine::Rect screen = GetRect().LocalRect();
+    const glm::vec2 tip = GetRect().WorldToLocal(position);
+    CursorTrs->SetScale(glm::vec2(screen.Max.x - tip.x < Room.x ? -1 : 1, tip.y - screen.Min.y < Room.y ? -1 : 1));
 }
 
 void UITutorialWindow::SetPrompt(bool active) {
