@@ -34,7 +34,9 @@ protected:
 
     // Confirms the pages until the hand asks for a tap. False when the tutorial ends first.
     bool ReadOn() {
-        const auto needsPlayer = [] { return Find<UITutoriallGuidePopup>() || AwaitsTap() || !Find<UITutorialWindow>(); };
+        const auto needsPlayer = [] {
+            return Find<UITutoriallGuidePopup>() || AwaitsTap() || !Find<UITutorialWindow>();
+        };
         while (RunUntil(needsPlayer, 10) && Find<UITutoriallGuidePopup>())
             HitKey(Engine::Key::Back);
         return AwaitsTap();

@@ -235,9 +235,10 @@ TEST_F(TutorialRunnerTest, TheFirstRowThatCanActDoes) {
     SetRows(*Tables().TutorialDataTable, R"([{"Index": 1, "Code": "0"}, {"Index": 2, "Code": "0"},
                                              {"Index": 3, "Code": "0"}, {"Index": 9, "Code": "0"}])");
     auto row = [index = 0](const char* type, const char* values, const char* action,
-                                 const char* more = R"("ConditionRequire": true, "Action": "START_TUTORIAL")") mutable {
-        return fmt::format(R"({{"Index": {}, "EventTriggerType": "{}", "EventTriggerValue": [{}], "ActionValue": [{}], {}}})",
-                           ++index, type, values, action, more);
+                           const char* more = R"("ConditionRequire": true, "Action": "START_TUTORIAL")") mutable {
+        return fmt::format(
+            R"({{"Index": {}, "EventTriggerType": "{}", "EventTriggerValue": [{}], "ActionValue": [{}], {}}})", ++index,
+            type, values, action, more);
     };
     // No row that names tutorial 9 may act.
     const std::vector rows{
