@@ -18,6 +18,7 @@
 #include "kit/ui/UIManager.h"
 #include "playtest/Command.h"
 #include "playtest/Driver.h"
+#include "playtest/Target.h"
 #include "playtest/Tutorial.h"
 
 #include <algorithm>
@@ -143,8 +144,11 @@ Json ColorNames(const PotionStackInfo& potion) {
 
 Json BotCommand(Driver& driver, Arguments& arguments) {
     const double tapsPerSecond = arguments.Number();
-    const BotResult result = RunBot(driver, tapsPerSecond, arguments.NumberOr(0));
-    return {{"result", result.Won ? "win" : "lose"}, {"seconds", result.Seconds}, {"castleHp", result.CastleHp}};
+    const double mistakeRate = arguments.NumberOr(0);
+    const BotResult result = RunBot(driver, tapsPerSecond, mistakeRate, arguments.AtEnd() ? "" : arguments.Word());
+    const char* outcome = result.Won ? "win" : "lose";
+    return {
+        {"result", IsEndPopupOpen() ? outcome : "stopped"}, {"seconds", result.Seconds}, {"castleHp", result.CastleHp}};
 }
 
 PLAYTEST_COMMAND("bot", BotCommand);
@@ -178,7 +182,7 @@ Json PlayState(Driver& driver) {
             {"enemies", enemies}};
 }
 
-BotResult RunBot(Driver& driver, double tapsPerSecond, double mistakeRate) {
+BotResult RunBot(Driver& driver, double tapsPerSecond, double mistakeRate, std::string_view untilTarget) {
     constexpr double LongestPlay = 600;
     // The bucket has to finish its slide.
     constexpr double ShortestPause = 0.1;
@@ -190,7 +194,7 @@ BotResult RunBot(Driver& driver, double tapsPerSecond, double mistakeRate) {
     const double start = Engine::Time::UnscaledNow();
     double nextTap = tapsPerSecond > 0 ? start : start + LongestPlay;
 
-    while (!IsEndPopupOpen()) {
+    while (!IsEndPopupOpen() && (untilTarget.empty() || !FindTarget(untilTarget))) {
         const double now = Engine::Time::UnscaledNow();
         if (now - start > LongestPlay)
             throw std::runtime_error("the play did not end");

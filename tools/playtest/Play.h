@@ -18,7 +18,8 @@ struct BotResult {
 };
 
 // Plays the running stage through the pointer alone, with no items and no special shot, until an end popup opens.
-// It follows a tutorial that shows. Throws when there is no play, or when it does not end.
-BotResult RunBot(Driver& driver, double tapsPerSecond, double mistakeRate = 0);
+// It follows a tutorial that shows, and stops sooner if `untilTarget` does. Throws when there is no play, or when it
+// does not end.
+BotResult RunBot(Driver& driver, double tapsPerSecond, double mistakeRate = 0, std::string_view untilTarget = {});
 
 }

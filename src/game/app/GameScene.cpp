@@ -107,9 +107,13 @@ Engine::Task<> GameScene::LoadBannerAsync() {
         co_return;
     AdvertisementManager& ads = AdvertisementManager::Instance();
     co_await Engine::WaitUntil([&ads] { return ads.IsInitialized(); }, AdsInitTimeoutSec);
+    // The store opens inside a play, so the pass may be bought during either wait. A banner shows as it loads.
+    if (OwnsNoAds())
+        co_return;
     co_await ads.LoadAd(ADS_TYPE::DEFAULT_BANNER);
-    // The store opens inside a play, so the pass may have been bought meanwhile.
-    if (!OwnsNoAds())
+    if (OwnsNoAds())
+        ads.HideAd(ADS_TYPE::DEFAULT_BANNER);
+    else
         co_await ads.ShowAd(ADS_TYPE::DEFAULT_BANNER, true);
 }
 

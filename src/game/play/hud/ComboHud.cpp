@@ -12,6 +12,17 @@
 #include "game/play/settings/ViewSettings.h"
 
 namespace Game::inline UI {
+namespace {
+
+// A quick player hits enemies as they enter, where half of the text would be cut off.
+glm::vec3 KeptOnScreen(glm::vec3 position, Engine::Node& text, Engine::Node& page) {
+    const float halfWidth = Engine::UiRect::Of(text).WorldBounds().Size().x / 2;
+    const Engine::Rect screen = Engine::UiRect::Of(page).WorldBounds();
+    position.x = std::max(screen.Min.x + halfWidth, std::min(position.x, screen.Max.x - halfWidth));
+    return position;
+}
+
+}
 
 ENGINE_DESCRIBE(Game::UIHudText, Game::UIHudBase) {}
 
@@ -61,10 +72,11 @@ void ComboHudController::OnShotEndCallback(const Event::OnShotEnd& onShotEnd) {
 
     const auto& look = HudSettings::Get().ComboHud;
     const auto& unit = onShotEnd.BattleUnit;
-    const glm::vec3 position =
-        (unit ? unit->GetWorldPosition(Battle::IBattleTarget::Pivot::HitPivot) : onShotEnd.Position) + look.Offset;
+    glm::vec3 position = unit ? unit->GetWorldPosition(Battle::IBattleTarget::Pivot::HitPivot) : onShotEnd.Position;
+    position += look.Offset;
     if (UIHudText* text = Take()) {
         text->Open(Combo, look.Duration);
+        position = KeptOnScreen(position, text->GetNode(), *Root);
         text->GetNode().SetWorldPosition(position);
     }
     if (ComboTrail && IsComboStack(Combo))

@@ -30,6 +30,7 @@ bool VoppyMonster::Open(VoppyUnitController& controller, bool isLock,
     InitController();
 
     if (_isLock) {
+        ReleaseVoppyFx();
         Play(StateName::S_Lock, false, true);
         return true;
     }

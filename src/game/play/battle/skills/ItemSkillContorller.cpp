@@ -34,6 +34,8 @@ void ItemSkillContorller::UseItem(const Event::OnUseItem& onUseItem) {
         _gameCache->ActionLogCache.OnUseItem(onUseItem.ItemData->Type);
     if (onUseItem.ItemSlotId >= 1 && onUseItem.ItemSlotId <= std::ssize(SkillController))
         Fire(SkillController[onUseItem.ItemSlotId - 1], false);
+    // Nothing else refreshes it during the start delay.
+    UpdateCache();
 }
 
 void ItemSkillContorller::UseItem(ITEMTYPE item, bool withoutCoolDown) {
