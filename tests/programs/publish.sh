@@ -23,3 +23,17 @@ session <<<"$patched"
 # The next start needs the catalog, but no bundle a second time.
 find "$scratch/data/server/content" -name '*.bundle' -delete
 session <<<"$patched"
+
+# With no room for a download that holds the notice itself, the notice still shows, and the game then ends.
+sed -i 's/"Name": "Quit"/"Name": "Leave"/' "$scratch/content/templates/title/UIStoragespaceNotice.json"
+"$bin/brimlet-pack" --content "$scratch/content" --publish "$scratch/data/server/content" --bundle-version 3 \
+    &>"$scratch/pack.log" || fail "the notice was not published"
+echo '{"bundle_version": "3"}' >"$scratch/data/server/settings.json"
+session <<'END'
+until UITitleWindow
+disk full
+until UIStoragespaceNotice 3
+wait 0.5
+tap UIStoragespaceNotice/OnClick
+expect wait 1 /error "the game has quit"
+END

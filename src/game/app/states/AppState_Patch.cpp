@@ -1,6 +1,7 @@
 #include "game/app/states/AppState_Patch.h"
 
 #include "engine/async/Wait.h"
+#include "engine/content/Package.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/Platform.h"
 #include "game/app/states/AppState_Login.h"
@@ -129,6 +130,8 @@ Engine::Task<> AppState_Patch::Download(std::string downloadUrl) {
 }
 
 Engine::Task<> AppState_Patch::QuitForLackOfRoom(std::int64_t downloadSize) {
+    // The notice's own template or pictures may be among what does not fit.
+    co_await AssetService::LoadLocalCatalog(Engine::BuiltInCatalogName);
     const auto notice = UIManagerExtension::AddWithOpenData<UIStoragespaceNotice>(
         OutgamePrefabPath::Instance()->UIStoragespaceNotice,
         UIStoragespaceNotice::OpenData{downloadSize, AssetService::DiskSpace::FreeSpece()}, Mox::UI::eUILayer::SYSTEM);
