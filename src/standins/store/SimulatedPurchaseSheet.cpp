@@ -1,13 +1,14 @@
 #include "standins/store/SimulatedPurchaseSheet.h"
 
 #include "engine/async/Wait.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/core/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 ENGINE_DESCRIBE(Standins::SimulatedPurchaseSheet, Standins::ModalOverlay) {
-    ENGINE_FIELDS(ProductIcon, TitleText, PriceText);
+    ENGINE_FIELDS(ProductIcon, ShowTitle, PriceText);
     ENGINE_METHODS(OnClickPay, OnClickCancelPurchase);
 }
 
@@ -18,14 +19,18 @@ using namespace Engine;
 Task<PurchaseEnding> SimulatedPurchaseSheet::Ask(SimulatedStoreListings::Listing listing, std::string price,
                                                  PurchaseEnding planned) {
     ProductIcon->Sprite = Content::Get().Load<Sprite>(listing.Icon.Key);
-    TitleText->SetText(listing.Title);
+    ShowTitle.Invoke(GetNode(), listing.TitleKey);
     PriceText->SetText(price);
 
     const float patience =
         planned == PurchaseEnding::Manual ? std::numeric_limits<float>::infinity() : UnattendedSeconds;
     co_await WaitUntil([this] { return _choice.has_value(); }, patience, TimeBase::Unscaled);
     Dismiss();
-    co_return _choice.value_or(planned);
+
+    const PurchaseEnding ending = _choice.value_or(planned);
+    if (ending == PurchaseEnding::Pay)
+        Service<Audio>().PlayEffect("audio/sfx/purchase");
+    co_return ending;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Binding.h"
 #include "standins/Overlay.h"
 #include "standins/store/SimulatedStore.h"
 
@@ -22,7 +23,8 @@ public:
     void OnClickCancelPurchase() { _choice = PurchaseEnding::Cancel; }
 
     Engine::Ref<Engine::Image> ProductIcon;
-    Engine::Ref<Engine::Label> TitleText;
+    // Is given the key of the product's name.
+    Engine::Binding ShowTitle;
     Engine::Ref<Engine::Label> PriceText;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/async/Wait.h"
 #include "engine/content/Content.h"
+#include "engine/content/ContentMarks.h"
 #include "engine/core/Describe.h"
 #include "engine/platform/Platform.h"
 #include "standins/store/SimulatedPurchaseSheet.h"
@@ -9,7 +10,8 @@
 #include <algorithm>
 
 ENGINE_DESCRIBE(Standins::SimulatedStoreListings::Listing) {
-    ENGINE_FIELDS(ProductId, Title, Price, Icon);
+    ENGINE_FIELDS(ProductId, TitleKey, Price, Icon);
+    type.Mark("TitleKey", Engine::TextKey{});
 }
 
 ENGINE_DESCRIBE(Standins::SimulatedStoreListings, Engine::Asset) {

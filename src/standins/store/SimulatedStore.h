@@ -21,7 +21,7 @@ public:
         ENGINE_RECORD(Listing);
 
         std::string ProductId;
-        std::string Title;
+        std::string TitleKey;
         // A decimal: "4.99".
         std::string Price;
         Engine::AssetRef Icon;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "game/network/VantelServiceManager.h"
+#include "game/ui/UIRewardCollectPopup.h"
 #include "kit/backend/ServerAddress.h"
 #include "standins/analytics/LocalAnalytics.h"
 #include "support/GameDataTest.h"
@@ -53,6 +55,13 @@ protected:
     template <class T>
     void TapOn(std::string_view name) {
         Tap(PlaceOf(*Engine::Ref(Engine::Ref(Find<T>())->GetNode().FindNamed(name))));
+    }
+
+    void CollectRewards() {
+        RunSeconds(1);
+        Tap(PlaceOf(Engine::Ref(Find<UIRewardCollectPopup>())->GetNode().FindBelow<Engine::Button>()->GetNode()));
+        ASSERT_TRUE(RunUntil([] { return !Find<UIRewardCollectPopup>(); }, 5));
+        RunSeconds(0.5);
     }
 
     // Action logs are kept from here on. The server refuses them, so that they stay in the file.

@@ -1,7 +1,6 @@
 #include "EconomyTest.h"
 #include "game/economy/StoreManager.h"
 #include "game/ui/UIPopupHelper.h"
-#include "kit/ui/UIManager.h"
 #include "standins/store/SimulatedPurchaseSheet.h"
 #include "support/ScriptedSdks.h"
 
@@ -96,7 +95,7 @@ TEST_F(PurchaseTest, GoodsComeAtOnceAndObserversHearWhenTheirPopupHasClosed) {
     EXPECT_EQ(Player().InventoryInfo().GetCount(ITEMTYPE::INGAMEITEM_2), bombs + 2);
     EXPECT_GT(Player().CurrencyInfo().PeriodHeartEndTime(), GetPlatform().GetClock().LocalNow());
     EXPECT_THAT(observer.Heard, IsEmpty());
-    Mox::UI::UIManager::Instance()->LastUIPop();
+    CollectRewards();
     EXPECT_THAT(observer.Heard, ElementsAre(Starter));
     EXPECT_THAT(TakeActionLogs(),
                 ElementsAre(AllOf(StartsWith("PURCHASE/COMPLETE"), HasSubstr(Ledger().Entries().at(0).TransactionId))));

@@ -2,7 +2,6 @@
 #include "engine/ui/PagedScroll.h"
 #include "game/economy/store/UIStoreOfferBannerDotIndicator.h"
 #include "game/economy/store/UIStorePopup.h"
-#include "kit/ui/UIManager.h"
 #include "standins/ads/SimulatedAds.h"
 #include "standins/store/SimulatedStore.h"
 
@@ -19,11 +18,6 @@ protected:
     void Open() {
         Await(StoreManager::Instance().OpenStorePopup(Mox::UI::eUILayer::BASE));
         RunSeconds(0.5);
-    }
-    void CloseRewards() {
-        RunSeconds(1);
-        Mox::UI::UIManager::Instance()->LastUIPop();
-        RunFrames(2);
     }
     void Drag(glm::vec2 from, glm::vec2 by) {
         Press(from);
@@ -59,7 +53,7 @@ TEST_F(StorePopupTest, ItIsRebuiltWithoutWhatWasSoldOutAndEachKindOfTapHasItsLog
     EXPECT_THAT(Pages(), ElementsAre("Starter", "Items", "Treasure"));
 
     TapOn<UIStorePopup>("OfferStarter");
-    CloseRewards();
+    CollectRewards();
     EXPECT_THAT(Pages(), ElementsAre("Items", "Treasure"));
     EXPECT_THAT(TextsOf<UIStorePopup>(), Contains("3,000"));
 
@@ -67,7 +61,8 @@ TEST_F(StorePopupTest, ItIsRebuiltWithoutWhatWasSoldOutAndEachKindOfTapHasItsLog
     RunSeconds(1);
     EXPECT_THAT(TextsOf<UIStorePopup>(), Not(Contains(Texts().GetString("store_no_ads_title"))));
 
-    Tap({5, 5});
+    EXPECT_TRUE(Engine::Service<Engine::UiSystem>().HitTest({5, 1275}));
+    Tap({5, 1275});
     RunSeconds(0.5);
     ASSERT_TRUE(Find<UIStorePopup>());
     HitKey(Engine::Key::Back);
@@ -94,7 +89,7 @@ TEST_F(StorePopupTest, FreeCoinsNeedAWholeAdAndThenWaitOutTheirCoolDown) {
     EXPECT_THAT(TakeActionLogs(), Contains(StartsWith("STORE_ADS/FAIL")));
 
     watch(Standins::AdEnding::Watch);
-    CloseRewards();
+    CollectRewards();
     EXPECT_THAT(TakeActionLogs(), ElementsAre(StartsWith("STORE_ADS/START"), StartsWith("ADS/START"),
                                               StartsWith("ADS/END"), StartsWith("STORE_ADS/END"),
                                               AllOf(StartsWith("STORE_ADS/REWARD"), HasSubstr("acquired_res1"))));

@@ -20,7 +20,8 @@ TEST(StoreProduct, ItsKindComesFromItsIdAndOnlyAnOwnedNonConsumableIsSoldOut) {
     EXPECT_EQ(StoreProductInfo::GetProductType("noads.PACKAGE"), StoreProductType::Package);
     EXPECT_EQ(StoreProductInfo::GetProductType("pack.no_ads"), StoreProductType::Normal);
     for (const auto type : {ProductType::Consumable, ProductType::NonConsumable, ProductType::Subscription})
-        EXPECT_EQ(InfoOf({.Definition = {.Type = type}, .Receipt = "r"}).CanPurchase, type != ProductType::NonConsumable);
+        EXPECT_EQ(InfoOf({.Definition = {.Type = type}, .Receipt = "r"}).CanPurchase,
+                  type != ProductType::NonConsumable);
 }
 
 TEST(StoreProduct, TheGrantTruncatesEachPayoutAndTheDisplayTheirSum) {

@@ -118,7 +118,8 @@ TEST_F(ADSManagerTest, ARewardCountsOnlyBeforeTheCloseOfItsOwnShow) {
     Ads().ShowAd(RewardedVideo, "p", Note("show"));
     Sdk.Rewarded->Capped = true;
     Ads().ShowAd(RewardedVideo, "p", Note("show"));
-    EXPECT_THAT(Answers(), ElementsAre("show 1 [] RewardedVideoAd is not ready", "show 5 [] RewardedVideoAd is capped"));
+    EXPECT_THAT(Answers(),
+                ElementsAre("show 1 [] RewardedVideoAd is not ready", "show 5 [] RewardedVideoAd is capped"));
 }
 
 TEST_F(ADSManagerTest, LoadsAndShowsNeverTakeEachOthersAnswers) {

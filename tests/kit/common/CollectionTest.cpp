@@ -1,3 +1,4 @@
+#include "engine/async/Generators.h"
 #include "kit/common/Extensions.h"
 #include "kit/common/Range.h"
 #include "support/EngineTest.h"

@@ -8,7 +8,13 @@
 
 ENGINE_DESCRIBE(LocalizeMeta, Engine::Component) {
     ENGINE_FIELDS(LocalizeKey);
+    ENGINE_METHODS(ShowKey);
     type.Mark("LocalizeKey", Engine::TextKey{});
+}
+
+void LocalizeMeta::ShowKey(std::string key) {
+    LocalizeKey = std::move(key);
+    ApplyLocalize();
 }
 
 void LocalizeMeta::ApplyLocalize() {

@@ -10,6 +10,7 @@ public:
     ENGINE_OBJECT(LocalizeMeta);
 
     void OnChangeLanguage() { ApplyLocalize(); }
+    void ShowKey(std::string key);
 
     std::string LocalizeKey;
 

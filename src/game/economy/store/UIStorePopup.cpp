@@ -27,6 +27,8 @@ void UIStorePopup::OnEnter() {
     VantelServiceManager::Instance()->SendActionLog(CatetoryType::SHOP, ActionType::ENTER);
     UIHeart->OnEnter();
     UICoin->OnEnter(ClientInfoManager::Instance().CurrencyInfo().Coin());
+    ProductListScrollRect->StopMovement();
+    ProductListRoot->SetAnchoredPosition({0, 0});
     Init();
 }
 
