@@ -1,0 +1,112 @@
+#include "game/economy/AdvertisementManager.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/lobby/LobbyTest.h"
+#include "game/lobby/UILobbyTopMenu.h"
+#include "game/lobby/popups/UIHeartStatusPopup.h"
+#include "game/lobby/popups/UINoAdsPopup.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+using namespace testing;
+using Lobby = Testing::LobbyTest;
+
+TEST_F(Lobby, PlayingTakesAHeartOrAPeriodOfThem) {
+    StartInLobby({.Offline = true});
+    Player().UserInfo().SetCurrentStage(2);
+    CurrencyManager::Instance().ApplyCurrency(-5, 999, 0, true);
+    const UILobbyHeart& counter = *Find<UILobbyHeart>();
+    EXPECT_EQ(counter.HeartText->Text(), "0");
+
+    TapOn("Play");
+    const UIHeartStatusPopup& hearts = WaitFor<UIHeartStatusPopup>();
+    EXPECT_TRUE(IsIn<AppState_Lobby>());
+    EXPECT_EQ(hearts.HeartPriceText->Color, hearts.NotEnoughCoinTextColor);
+    TapOn<UIHeartStatusPopup>("Buy");
+    ExpectToast("error_network_offline");
+    EXPECT_THAT(hearts.RemainTimeText->Text(), StartsWith("9M "));
+
+    CurrencyManager::Instance().ApplyCurrency(0, 1, 0, true);
+    EXPECT_EQ(hearts.HeartPriceText->Color, hearts.PurchasableTextColor);
+    TapOn<UIHeartStatusPopup>("Buy");
+    EXPECT_EQ(hearts.HeartCountText->Text(), "1/5");
+    EXPECT_FLOAT_EQ(hearts.HeartProgressImage->FillAmount, 0.2f);
+    EXPECT_EQ(Find<UILobbyCoin>()->CoinText->Text(), "0");
+    GoBack();
+
+    CurrencyManager::Instance().ApplyCurrency(-1, 0, 7230, true);
+    EXPECT_EQ(counter.RemainTimeText->Text(), "2H 0M");
+    EXPECT_FALSE(counter.HeartText->IsLive());
+    Tap(*Find<UILobbyMain>()->GetNode().FindNamed("Play"));
+    WaitForState<AppState_Game>();
+    EXPECT_EQ(Game::GameContext::Instance().Stage.StageIndex, 2);
+}
+
+TEST_F(Lobby, TheCoinCounterCountsUpAndStopsAtItsCap) {
+    StartInLobby({.Offline = true});
+    UILobbyCoin& counter = *Find<UILobbyCoin>();
+    CurrencyManager::Instance().ApplyCurrency(0, 12'450, 0, false);
+    counter.CollectCoin();
+    RunSeconds(0.8);
+    EXPECT_EQ(counter.CoinText->Text(), "0");
+    RunSeconds(0.8);
+    EXPECT_EQ(counter.CoinText->Text(), "12,450");
+
+    CurrencyManager::Instance().ApplyCurrency(0, 999'999'999 - 12'450, 0, true);
+    EXPECT_EQ(counter.CoinText->Text(), "999,999,999");
+    counter.CollectCoin();
+    EXPECT_EQ(counter.CoinText->Text(), "999,999,999+");
+}
+
+TEST_F(Lobby, OnlyTheOfferThatOpensByItselfReportsToTheFunnel) {
+    StartWithScriptedServer();
+    Player().SetClearStageIndex(2);
+    TakeActionLogs("");
+    TapOn("NoAds");
+    GoBack();
+    EXPECT_THAT(TakeActionLogs("FUNNEL"), IsEmpty());
+
+    UIManagerExtension::AddWithOpenData<UINoAdsPopup>(
+        "templates/lobby/UINoAdsPopup",
+        UINoAdsPopup::OpenData{StoreManager::Instance().GetStoreProductInfos(StoreProductType::NoAds), true});
+    RunSeconds(0.5);
+    TapOn<UINoAdsPopup>("Buy");
+    Find<UINoAdsPopup>()->OnPurchase({});
+    EXPECT_THAT(TakeActionLogs("FUNNEL"), ElementsAre(HasSubstr("FUNNEL_15"), HasSubstr("FUNNEL_17"), HasSubstr("FUNNEL_16")));
+    EXPECT_FALSE(Find<UINoAdsPopup>());
+}
+
+// After a failed login the ad service has not been started, so the banner waits for it.
+class LateBanner : public Lobby {
+protected:
+    LateBanner() {
+        Server.Always("account/login", Testing::ScriptedServer::Respond("", 500));
+        StartWithScriptedServer();
+    }
+
+    bool BannerComes() {
+        Await(AdvertisementManager::Instance().InitAsync());
+        return RunUntil([] { return IsShown("SimulatedBanner"); }, 3);
+    }
+};
+
+TEST_F(LateBanner, ShowsWhenTheServiceHasStarted) {
+    EXPECT_FALSE(IsShown("SimulatedBanner"));
+    EXPECT_TRUE(BannerComes());
+}
+
+TEST_F(LateBanner, StaysAwayOnceThePassIsOwned) {
+    UILobbyMain& window = *Find<UILobbyMain>();
+    Player().UserInfo().SetNoAds(true);
+    window.OnUpdateNoAdsState(true);
+    EXPECT_FALSE(BannerComes());
+    EXPECT_FALSE(window.AdsObj->IsLive());
+    EXPECT_EQ(window.LobbyRoot->OffsetMin().y, 0);
+}
+
+TEST_F(LateBanner, StaysAwayOnceTheWindowIsGone) {
+    Mox::UI::UIManager::Instance()->Clear(true);
+    EXPECT_FALSE(BannerComes());
+}
+
+}
