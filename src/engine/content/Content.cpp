@@ -16,6 +16,19 @@ constexpr std::string_view BuiltInPrefix = "Assets/Resources/";
 constexpr std::string_view CatalogCacheName = "catalogs";
 constexpr std::int64_t LargestCatalog = 16 << 20;
 
+// Announces at once: the listeners come before the new scene's first frame. It is a coroutine because a callback
+// that held its own task would outlive a quit in mid-switch.
+Task<> EndWithSwitch(std::shared_ptr<LoadOperation> load, Task<Scene> switched) {
+    const CompletionSource<> ended;
+    switched.WhenDone([ended] { ended.Complete(); });
+    co_await ended;
+    if (switched.Status() == TaskStatus::Succeeded)
+        load->Succeed();
+    else if (switched.Status() == TaskStatus::Faulted)
+        load->Fail("the switch to it broke off");
+    load->Announce();
+}
+
 std::shared_ptr<const Catalog> ReadCatalog(const std::filesystem::path& file, const std::filesystem::path& package) {
     return std::make_shared<Catalog>(ReadContentFile(file), file.native(), package);
 }
@@ -117,16 +130,9 @@ LoadHandle Content::LoadSceneAsync(std::string_view key, SceneMode mode, bool ac
         operation.Finish = [this, mode](LoadOperation& load) {
             const auto scene =
                 std::static_pointer_cast<SceneAsset>(_library->Require(load.Key, SceneAsset::StaticType()));
-            const Task<Scene> switched =
-                Service<World>().LoadScene(scene->Name(), mode, [scene] { scene->Instantiate(); });
-            // Announced at once: the listeners come before the new scene's first frame.
-            switched.WhenDone([switched, load = load.shared_from_this()] {
-                if (switched.Status() == TaskStatus::Succeeded)
-                    load->Succeed();
-                else if (switched.Status() == TaskStatus::Faulted)
-                    load->Fail("the switch to it broke off");
-                load->Announce();
-            });
+            EndWithSwitch(load.shared_from_this(), Service<World>().LoadScene(scene->Name(), mode, [scene] {
+                scene->Instantiate();
+            })).Forget();
         };
     });
 }

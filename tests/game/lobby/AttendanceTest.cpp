@@ -1,7 +1,7 @@
-#include "game/lobby/attendance/AttendanceManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/lobby/LobbyTest.h"
+#include "game/lobby/attendance/AttendanceManager.h"
 #include "game/lobby/attendance/UIAttendancePopup.h"
 #include "game/ui/UIRewardCollectPopup.h"
 #include "standins/ads/SimulatedAds.h"
@@ -81,8 +81,8 @@ TEST_F(Attendance, ThePopupCollectsAndTheAdStepsUnlockInTurn) {
     const UIAttendancePopup& popup = WaitFor<UIAttendancePopup>();
     EXPECT_TRUE(popup.DailyRewardList[0]->ReceivedDim->IsActive());
     EXPECT_FALSE(popup.DailyRewardList[1]->ReceivedDim->IsActive());
-    EXPECT_THAT(TakeActionLogs("ATTENDANCE"),
-                ElementsAre(AllOf(HasSubstr(R"(ATTENDANCE/REWARD {"res1":0,)"), EndsWith(R"("acquired_res1":100,"day":0})"))));
+    EXPECT_THAT(TakeActionLogs("ATTENDANCE"), ElementsAre(AllOf(HasSubstr(R"(ATTENDANCE/REWARD {"res1":0,)"),
+                                                                EndsWith(R"("acquired_res1":100,"day":0})"))));
 
     Engine::Service<Standins::SimulatedAds>().Ending = Standins::AdEnding::Watch;
     TapOn<UIAttendancePopup>("Step2");
@@ -99,8 +99,8 @@ TEST_F(Attendance, ThePopupCollectsAndTheAdStepsUnlockInTurn) {
     EXPECT_TRUE(popup.AdsRewardList[1]->WatchAdsButton->Interactable);
     EXPECT_TRUE(popup.AdsRewardList[2]->LockObj->IsActive());
     EXPECT_FLOAT_EQ(popup.AdsRewardGauge->Value(), 1.0f / 3);
-    EXPECT_THAT(TakeActionLogs("ATTENDANCE_ADS"),
-                ElementsAre(HasSubstr("/START"), HasSubstr("/END"), EndsWith(R"("acquired_res1":100,"day":0,"type":1})")));
+    EXPECT_THAT(TakeActionLogs("ATTENDANCE_ADS"), ElementsAre(HasSubstr("/START"), HasSubstr("/END"),
+                                                              EndsWith(R"("acquired_res1":100,"day":0,"type":1})")));
 }
 
 }

@@ -1,10 +1,10 @@
+#include "engine/ui/Image.h"
 #include "game/economy/AdvertisementManager.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/lobby/LobbyTest.h"
 #include "game/lobby/UILobbyTopMenu.h"
 #include "game/lobby/popups/UIHeartStatusPopup.h"
 #include "game/lobby/popups/UINoAdsPopup.h"
-#include "engine/ui/Image.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ TEST_F(Lobby, OnlyTheOfferThatOpensByItselfReportsToTheFunnel) {
     RunSeconds(0.5);
     TapOn<UINoAdsPopup>("Buy");
     Find<UINoAdsPopup>()->OnPurchase({});
-    EXPECT_THAT(TakeActionLogs("FUNNEL"), ElementsAre(HasSubstr("FUNNEL_15"), HasSubstr("FUNNEL_17"), HasSubstr("FUNNEL_16")));
+    EXPECT_THAT(TakeActionLogs("FUNNEL"),
+                ElementsAre(HasSubstr("FUNNEL_15"), HasSubstr("FUNNEL_17"), HasSubstr("FUNNEL_16")));
     EXPECT_FALSE(Find<UINoAdsPopup>());
 }
 

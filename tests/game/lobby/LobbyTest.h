@@ -52,7 +52,8 @@ protected:
         std::istringstream lines(GetPlatform().GetDataFolder().Read("ClientActionLog.txt").value_or(""));
         for (std::string line; std::getline(lines, line);) {
             const auto log = Engine::ParseJson(line);
-            logs.push_back(log.value("category", "") + "/" + log.value("action", "") + " " + log.value("action_info", ""));
+            logs.push_back(log.value("category", "") + "/" + log.value("action", "") + " " +
+                           log.value("action_info", ""));
         }
         GetPlatform().GetDataFolder().Remove("ClientActionLog.txt");
         std::erase_if(logs, [&](const std::string& log) { return !log.starts_with(prefix); });

@@ -39,7 +39,8 @@ protected:
     }
 
     static std::string TextOf(const Engine::Ref<UIRankListItem>& row) {
-        return row->IsLive() ? row->RankText->Text() + " " + row->NameText->Text() + " " + row->PointText->Text() : "hidden";
+        return row->IsLive() ? row->RankText->Text() + " " + row->NameText->Text() + " " + row->PointText->Text()
+                             : "hidden";
     }
 
     // On the server's clock alone.

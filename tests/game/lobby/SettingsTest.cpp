@@ -12,7 +12,7 @@ using enum InputValidationResult;
 
 TEST(WordFilter, StarsOpenAnEntrysEnds) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"abc", "ABC", true},     {"abc", "abcd", false},  {"ABC*", "abcd", true},  {"abc*", "xabc", false},
+        {"abc", "ABC", true},     {"abc", "abcd", false},  {"ABC*", "abcd", true},   {"abc*", "xabc", false},
         {"*abc", "xAbc", true},   {"*abc", "abcd", false}, {"*abc*", "xabcd", true}, {"*äö*", "xÄÖx", true},
         {"**", "anything", true}, {"(ab)", "ab", false},   {"(ab)", "x(ab)x", true}, {"a", "a", false},
         {"*", "a", false},        {"가", "가", false},
