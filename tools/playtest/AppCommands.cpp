@@ -110,7 +110,10 @@ void StepTowardsLobby(Driver& driver) {
         if (TapIfThere(driver, name + "/" + way))
             return;
     }
-    if (top.IsBackButton())
+    // It takes the back key, and does nothing about it.
+    if (name == "UIRateUsPopup")
+        TapIfThere(driver, name + "/Remove");
+    else if (top.IsBackButton())
         driver.HitKey(Key::Back);
     else if (!TapIfThere(driver, name + "/OnClickButton"))
         TapIfThere(driver, name + "/Button");
