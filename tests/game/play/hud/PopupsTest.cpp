@@ -8,6 +8,8 @@
 #include "game/play/hud/popups/UIRankResultPopup.h"
 #include "game/play/hud/popups/UIStageClearPopUp.h"
 
+#include <sstream>
+
 namespace Game {
 namespace {
 
@@ -83,6 +85,30 @@ TEST_F(PlayPopups, AnAdThatIsNotWatchedClosesOnlyTheAdRoad) {
 
     popup.OnClickContinueCoin();
     EXPECT_TRUE(RunUntil([] { return Castle().Hp > 0; }, 5));
+}
+
+TEST_F(PlayPopups, ALostContinuedAndWonStageIsLoggedInOrder) {
+    Begin();
+    // Offline, the logs stay in their file.
+    GetPlatform().SetReachability(Engine::Reachability::None);
+    Lose().OnClickContinueCoin();
+    RunSeconds(0.5);
+    End();
+    Opened<UIStageClearPopUp>().OnClickButton();
+    RunSeconds(0.5);
+
+    std::vector<std::string> logs;
+    std::istringstream lines(GetPlatform().GetDataFolder().Read("ClientActionLog.txt").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const Engine::Json log = Engine::ParseJson(line);
+        const std::string category = log.value("category", "");
+        if (category.starts_with("INGAME") || category == "CONTINUE")
+            logs.push_back(category + "/" + log.value("action", ""));
+    }
+    std::erase(logs, "INGAME/START");
+    EXPECT_THAT(logs, ElementsAre("INGAME/FAIL", "CONTINUE/BUY", "CONTINUE/COMPLETE", "INGAME_FAIL/RETRY",
+                                  "INGAME/SUCCESS", "INGAME_SUCCESS/UNUSED", "INGAME_SUCCESS/CLEAR",
+                                  "INGAME_SUCCESS/BONUS", "INGAME_SUCCESS/COMPLETE"));
 }
 
 TEST_F(PlayPopups, GivingUpActsOnce) {
