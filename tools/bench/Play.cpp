@@ -54,6 +54,8 @@ public:
         ClientInfoManager::Instance().Reset();
         RunUntil([] { return Find<UITermsAgree>() != nullptr; });
         ClientInfoManager& player = ClientInfoManager::Instance();
+        // Or the first login would wipe what follows.
+        player.SetDefaultInfo();
         player.StageInfo().SetStageClear(1, true);
         player.SetClearStageIndex(LateStage - 1);
         for (const int tutorial : {1, 2, 3})
