@@ -33,7 +33,8 @@ bool IsFullScreen(AdFormatType format) {
 }
 
 Row<AdsDataTableRecord> FindPlacement(ADS_TYPE adsType) {
-    return TableDataManager::Instance().AdsDataTable->GetValue(adsType);
+    const auto& table = TableDataManager::Instance().AdsDataTable;
+    return table ? table->GetValue(adsType) : nullptr;
 }
 
 ADSManager::InitData GetAdsInitData() {

@@ -126,13 +126,19 @@ bool StoreManager::AlreadyPurchaseNoAds() const {
 }
 
 void StoreManager::UpdateNoAdsState(bool announce) {
-    UserLocalInfo& user = ClientInfoManager::Instance().UserInfo();
     const bool noAds = AlreadyPurchaseNoAds();
-    if (!IAPManager::Instance()->IsInitialized() || noAds == user.NoAds())
+    if (!IAPManager::Instance()->IsInitialized() || noAds == ClientInfoManager::Instance().UserInfo().NoAds())
         return;
-    user.SetNoAds(noAds);
+    SetNoAds(noAds);
     if (announce)
         AnnounceNoAdsState(noAds);
+}
+
+void StoreManager::SetNoAds(bool noAds) {
+    ClientInfoManager::Instance().UserInfo().SetNoAds(noAds);
+    // Only the lobby listens for the pass, which can also be bought in a play.
+    if (noAds)
+        AdvertisementManager::Instance().HideAd(ADS_TYPE::DEFAULT_BANNER);
 }
 
 void StoreManager::AddStorePurchaseListener(Engine::Ref<IStorePurchase> listener) {

@@ -74,6 +74,7 @@ private:
     StoreProductPtr GrantAndConfirm(const Mox::IAP::Product& product);
     void OpenRewardCollectPopup(StoreProductPtr purchasedProductinfo, eUILayer rewardCollectPopuplayer);
 
+    static void SetNoAds(bool noAds);
     void AnnounceToObservers(const StoreProductInfo& productInfo);
     void AnnounceNoAdsState(bool noAds);
     void TellObservers(const std::function<void(IStorePurchase&)>& tell);

@@ -82,7 +82,7 @@ StoreProductPtr StoreManager::GrantAndConfirm(const Product& product) {
 
         Plugins::AppsFlyerPlugin::Instance()->PurchaseComplete(product);
         if (granted->IncludeNoAds())
-            ClientInfoManager::Instance().UserInfo().SetNoAds(true);
+            SetNoAds(true);
         const RewardSum sum = GetSubProductSum(granted->SubProductInfoList);
         CurrencyManager::Instance().Apply(sum, false);
         ClientInfoManager::Instance().InventoryInfo().Apply(sum);

@@ -1,6 +1,8 @@
 #include "EconomyTest.h"
+#include "game/economy/AdvertisementManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/ui/UIPopupHelper.h"
+#include "standins/ads/SimulatedAds.h"
 #include "standins/store/SimulatedPurchaseSheet.h"
 #include "support/ScriptedSdks.h"
 
@@ -156,6 +158,17 @@ TEST_F(PurchaseTest, BuyingWhatIsStillPendingRecoversItAndChargesNothing) {
     EXPECT_THAT(Ledger().Entries(),
                 ElementsAre(FieldsAre(Pack, _, Ledger::State::Consumed), FieldsAre(Pass, _, Ledger::State::Owned)));
     EXPECT_TRUE(IsInputFree());
+}
+
+TEST_F(PurchaseTest, ThePassTakesTheBannerAwayWhereverItIsBought) {
+    StartSimulatedStore();
+    Standins::InstallSimulatedAds();
+    Await(AdvertisementManager::Instance().ShowAd(ADS_TYPE::DEFAULT_BANNER, true));
+    RunFrames();
+    const auto bannerShows = [] { return Engine::Service<Engine::UiSystem>().HitTest({10, 10}) != nullptr; };
+    EXPECT_TRUE(bannerShows());
+    Buy(Pass);
+    EXPECT_FALSE(bannerShows());
 }
 
 TEST_F(PurchaseTest, OnlyTheStoresOwnWordTakesThePassAway) {
