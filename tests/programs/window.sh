@@ -1,4 +1,5 @@
-# The real game opens a window on a packed scene, takes a click, keeps its data folder to itself, and quits when asked.
+# The real game opens a window on a packed scene, takes a click, a drag, the wheel and typing, keeps its data folder to
+# itself, and quits when asked.
 source "$(dirname "$0")/common.bash"
 
 Xvfb -displayfd 3 -screen 0 800x600x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" &>"$scratch/x.log" &
@@ -15,12 +16,21 @@ shows() {
     LC_ALL=C grep -qaF "$1" "$scratch/Xvfb_screen0"
 }
 
-# play AUDIO_DRIVER
+# play AUDIO_DRIVER OPTION...
 play() {
-    SDL_AUDIODRIVER=$1 "$bin/brimlet" --data-dir "$scratch/data" "${smoke[@]}" &>"$scratch/game.log" &
+    SDL_AUDIODRIVER=$1 "$bin/brimlet" --data-dir "$scratch/data" "${@:2}" &>"$scratch/game.log" &
     game=$!
     started+=("$game")
     eventually "the scene was not drawn" shows $'\xe8\x5b\x8f'
+    eval "$(xdotool search --name '^Brimlet$' getwindowgeometry --shell)"
+}
+
+acts() { xdotool "${@:2}" && shows "$1"; }
+
+# reveals BYTES ACTION...: the colour is not there until xdotool has done that, which a slow frame may make it repeat.
+reveals() {
+    ! shows "$1" || fail "the answer to '${*:2}' came before it"
+    eventually "nothing came of '${*:2}'" acts "$@"
 }
 
 quit() {
@@ -28,15 +38,17 @@ quit() {
     wait "$game" || fail "the game did not quit cleanly"
 }
 
-play dummy
-eval "$(xdotool search --name '^Brimlet$' getwindowgeometry --shell)"
+play dummy "${smoke[@]}"
 ((WIDTH == 304 && HEIGHT == 540)) || fail "the window is $WIDTH x $HEIGHT"
-xdotool mousemove --window "$WINDOW" 40 40 click 1
-eventually "a click in the top left corner missed the button there" shows $'\x6f\xc4\x2f'
+reveals $'\x6f\xc4\x2f' mousemove --window "$WINDOW" 40 40 click 1
 refuses "Another copy of the game" "$bin/brimlet" --data-dir "$scratch/data"
 quit
 [ ! -s "$scratch/game.log" ] || fail "the game complained"
 
-play none
+play none --test-content --scene scenes/Handling
+reveals $'\x2c\x41\xe8' mousemove --window "$WINDOW" 60 530 mousedown 1 \
+    mousemove_relative -- 0 -20 sleep 0.2 mousemove_relative -- 0 -120 sleep 0.2 mouseup 1
+reveals $'\xe3\x9b\x1f' mousemove --window "$WINDOW" 240 450 click --repeat 3 5
+reveals $'\x6f\xc4\x2f' windowfocus "$WINDOW" mousemove --window "$WINDOW" 152 17 click 1 sleep 0.2 key a
 quit
 [[ $(<"$scratch/game.log") == *"without sound." && $(wc -l <"$scratch/game.log") == 1 ]] || fail "no word on the sound"

@@ -71,6 +71,26 @@ TEST_F(Commands, AMoveWithoutDurationOrDistanceArrivesEvenWhilePaused) {
         EXPECT_EQ(landings, 1) << kind;
         EXPECT_EQ(thing.Position(), glm::vec3(4, 0, 0)) << kind;
     }
+
+    // Without a MaxDistance every lob is the longest, even one that starts on its target.
+    Run(R"({"$type": "MoveToTarget", "SceneObjectKey": "SceneObject1", "MaxDuration": 1, "MaxRotaion": 90})");
+    Update(0.5f);
+    EXPECT_EQ(thing.Angle(), 45);
+}
+
+TEST_F(Commands, ASwingLeavesAndArrivesInItsDirections) {
+    Run(R"({"$type": "MoveToTargetHermiteCurve", "SceneObjectKey": "SceneObject1", "Duration": 1, "Rotaion": 90,
+            "StartDir": [0, 8], "EndDir": [0, -8]},
+           {"$type": "SetActive", "SceneObjectKey": "SceneObject1"})");
+    Update(0.5f);
+    EXPECT_EQ(thing.Position(), glm::vec3(2, 2, 0));
+    target.SetPosition({5, 1, 0});
+    Update(0.5f);
+    EXPECT_EQ(thing.Position(), glm::vec3(5, 1, 0));
+    EXPECT_EQ(thing.Angle(), 90);
+    EXPECT_TRUE(thing.IsActive());
+    Update(0);
+    EXPECT_FALSE(thing.IsActive());
 }
 
 TEST_F(Commands, AMoveLetsGoOfANodeThatWentBackToItsPool) {

@@ -1,8 +1,10 @@
 #include "engine/render/Camera.h"
 #include "game/play/GameInstance.h"
 #include "game/play/battle/BattleArea.h"
+#include "game/play/battle/BattleUnit.h"
 #include "game/play/battle/BattleUnitController.h"
 #include "game/play/battle/Castle.h"
+#include "game/play/battle/EnemyGenerator.h"
 #include "game/play/monsters/VoppyArea.h"
 #include "game/play/monsters/VoppyBucket.h"
 #include "game/play/monsters/VoppyMonster.h"
@@ -128,6 +130,35 @@ TEST_F(Play, ADropIsGrantedOnceInTheEndDelayAndAfterAContinue) {
     coins += Drop(CoinDrop);
     RunFrames(1);
     EXPECT_EQ(Player().CurrencyInfo().Coin(), coins);
+}
+
+TEST_F(Play, AWinSlowsDownAndGrantsTheStagesRewardOnceBesideItsDrops) {
+    Begin(ThreeColourStage);
+    std::vector<Event::OnGameEnd> ends;
+    const auto listener = Event::OnGameEnd::AddListener([&](const auto& e) { ends.push_back(e); });
+    const auto reward = Tables().StageRewardDataTable->GetValue(Instance().Stage->StageRewardIndex);
+    ASSERT_EQ(reward->GetItemType(), ITEMTYPE::COIN);
+    int coins = Player().CurrencyInfo().Coin() + reward->Amount;
+
+    Battle::BattleArea& battle = *Instance().BattleArea;
+    battle.EnemyGenerator->WaveSpawn.IsLastWave = true;
+    battle.EnemyGenerator->ReservedEnemies.clear();
+    for (Battle::BattleUnit* unit : std::vector(battle.BattleUnitController->GetUnitList())) {
+        unit->Info.RewardData = nullptr;
+        unit->Damage(100, 0);
+    }
+    ASSERT_TRUE(RunUntil([] { return Engine::Time::Scale() < 1; }, 1));
+    ASSERT_EQ(State(), "EndState");
+    coins += Drop(CoinDrop);
+
+    ASSERT_TRUE(RunUntil([&] { return !ends.empty(); }, 5));
+    RunFrames(5);
+    ASSERT_EQ(ends.size(), 1U);
+    EXPECT_TRUE(ends[0].IsClear);
+    EXPECT_THAT(ends[0].RewardList, ElementsAre(reward));
+    EXPECT_EQ(ends[0].DropList.size(), 1U);
+    EXPECT_EQ(Player().CurrencyInfo().Coin(), coins);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
 TEST_F(Play, ARankPlayWhoseCastleFallsIsAWinWithItsTimeLeft) {

@@ -33,13 +33,22 @@ void FlashComponent::ReleaseDamageFlash() {
     SetAmount(0);
 }
 
+void FlashComponent::OnDisable() {
+    if (!std::exchange(_isLit, false))
+        return;
+    ReleaseDamageFlash();
+    OnFlashEnded();
+}
+
 Engine::Routine FlashComponent::Flash() {
     float elapsed = 0;
     while (elapsed < _flashTime) {
+        _isLit = true;
         elapsed += Engine::Time::Delta();
         SetAmount(1 - Engine::Clamp01(FlashCurve.Evaluate(elapsed / _flashTime)));
         co_await Engine::NextFrame();
     }
+    _isLit = false;
     OnFlashEnded();
 }
 

@@ -24,6 +24,8 @@ protected:
     void StartFlash() { _damageFlashRoutine = StartRoutine(Flash()); }
 
 private:
+    // A flash dies with its node's activity, and a pooled picture must not come back half lit.
+    void OnDisable() override;
     virtual void OnFlashEnded() {}
     Engine::Routine Flash();
     void SetAmount(float amount);
@@ -34,6 +36,7 @@ private:
     Engine::PropertyId _amountProperty;
     std::vector<std::shared_ptr<Engine::Material>> _materials;
     Engine::RoutineHandle _damageFlashRoutine;
+    bool _isLit = false;
 };
 
 // For the sprites below it, through their own materials.
