@@ -86,7 +86,6 @@ TEST_F(StartUp, TheTitleFollowsTheStatesAndWaitsForTheTerms) {
     EXPECT_THAT(GetPlatform().GetDevice().OpenedUrls,
                 ElementsAre(EndsWith("/pages/terms"), EndsWith("/pages/privacy")));
 
-    SkipForcedStage();
     Tap(*terms.GetNode().FindNamed("Agree"));
     WaitFor<LobbyScene>();
     RunFrames(2);
