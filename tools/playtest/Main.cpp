@@ -67,9 +67,13 @@ int main(int argc, char** argv) try {
     HeadlessOptions headless;
     std::string scriptPath;
     std::string fault;
+    std::pair<int, int> notch;
     CLI::App program("Plays Brimlet without a window: one command a line in, one line of JSON out.");
     AddHeadlessOptions(program, headless);
     program.add_option("--fault", fault, "The arguments of a fault command that holds from the launch: 'write 1 once'");
+    program.add_option("--notch", notch, "Pixels that are covered at the top and at the bottom: 60,30")
+        ->delimiter(',')
+        ->check(CLI::Range(0, 8192));
     program.add_option("script", scriptPath, "Read in place of standard input")->check(CLI::ExistingFile);
     if (const std::optional<int> exitCode = Launch::ParseOptions(program, options, argc, argv))
         return *exitCode;
@@ -88,6 +92,7 @@ int main(int argc, char** argv) try {
     // Before the platform, so that damaged saved data counts too.
     Playtest::ErrorCounter errors;
     HeadlessPlatform platform(headless);
+    platform.GetDisplay().SetSafeInsets({.Bottom = notch.second, .Top = notch.first});
     Application application(platform);
     Playtest::Driver driver(platform, application, errors);
     // Made first, so that it outlives every thread that asks it.
