@@ -2,6 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "game/app/AppStateUpdater.h"
 #include "game/data/localization/LocalizeManager.h"
@@ -14,6 +15,7 @@
 #include "game/lobby/popups/UINoAdsPopup.h"
 #include "game/network/VantelServiceManager.h"
 #include "game/ui/UIPopupHelper.h"
+#include "kit/common/ArgParser.h"
 #include "kit/common/EngineExtension.h"
 #include "kit/ui/IndicatorManager.h"
 #include "kit/ui/UIManager.h"
@@ -39,8 +41,10 @@ void SendRankLog(ActionType action) {
 }
 
 ENGINE_DESCRIBE(UILobbyMain, Mox::UI::UIBase) {
-    ENGINE_FIELDS(TopMenu, PlayButtonText, PlayButton, LobbyRoot, AdsObj, DefaultBannerSize, NoAdsButton);
-    ENGINE_METHODS(OnClickEnterGame, OnClickRank, OnClickNoAds, OnClickAttendancePopup, OnClickStore, OnClickSkin);
+    ENGINE_FIELDS(TopMenu, PlayButtonText, PlayButton, LobbyRoot, AdsObj, DefaultBannerSize, NoAdsButton, DevRoot,
+                  TestPlayButton, TestStageIndexInput);
+    ENGINE_METHODS(OnClickEnterGame, OnClickRank, OnClickNoAds, OnClickAttendancePopup, OnClickStore, OnClickSkin,
+                   OnClickEnterGameDev, TestStage);
 }
 
 void UILobbyMain::OnEnter() {
@@ -48,6 +52,7 @@ void UILobbyMain::OnEnter() {
     _listener = GetParam<Engine::Ref<IListener>>(PARAM_LISTENER);
     if (!User().NoAds())
         StoreManager::Instance().AddStorePurchaseListener(this);
+    EngineExtension::SetActive(DevRoot, false);
     SetPlayButton();
     SetLobbyLayout();
     TopMenu->OnEnter();
@@ -104,6 +109,16 @@ void UILobbyMain::OnClickEnterGame() {
     const int stage = User().CurrentStage();
     VantelServiceManager::Instance()->SendStageFunnelLog(stage, true);
     _listener->OnClickEnterGame(stage);
+}
+
+void UILobbyMain::TestStage(std::string stage) {
+    int index = 0;
+    const bool parsed = ArgParser::TryToInt(stage, index);
+    if (parsed && TableDataManager::Instance().StageDataTable->ContainsKey(index))
+        return _listener->OnClickEnterGame(index);
+    UIPopupHelper::GetMessageBox_Ok()->SetTitle("Error").SetMessage(
+        parsed ? fmt::format("Wrong StageIndex ({0}, {1})", stage, index)
+               : fmt::format("StageIndex parse failed.({0}, {1})", stage, 0));
 }
 
 void UILobbyMain::OnClickNoAds() {

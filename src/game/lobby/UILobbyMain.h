@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Button;
+class InputField;
 }
 
 class UILobbyTopMenu;
@@ -42,6 +43,9 @@ public:
     void OnClickAttendancePopup();
     void OnClickStore();
     void OnClickSkin();
+    void OnClickEnterGameDev() {}
+    // For developers: plays the stage whose number was typed, whatever the hearts.
+    void TestStage(std::string stage);
 
     // Gives the banner its strip, or the page the whole height.
     void RefreshLobbyRoot(bool noAds);
@@ -53,6 +57,10 @@ public:
     Engine::Ref<Engine::UiRect> AdsObj;
     glm::vec2 DefaultBannerSize{0.0f};
     Engine::Ref<Engine::Node> NoAdsButton;
+    // The developers' row, which players never see.
+    Engine::Ref<Engine::Node> DevRoot;
+    Engine::Ref<Engine::Button> TestPlayButton;
+    Engine::Ref<Engine::InputField> TestStageIndexInput;
 
 private:
     void SetPlayButton();

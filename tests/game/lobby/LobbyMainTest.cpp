@@ -1,10 +1,12 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "game/economy/AdvertisementManager.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/lobby/LobbyTest.h"
 #include "game/lobby/UILobbyTopMenu.h"
 #include "game/lobby/popups/UIHeartStatusPopup.h"
 #include "game/lobby/popups/UINoAdsPopup.h"
+#include "game/ui/UIMessageBox.h"
 
 namespace {
 
@@ -40,6 +42,43 @@ TEST_F(Lobby, PlayingTakesAHeartOrAPeriodOfThem) {
     Tap(*Find<UILobbyMain>()->GetNode().FindNamed("Play"));
     WaitForState<AppState_Game>();
     EXPECT_EQ(Game::GameContext::Instance().Stage.StageIndex, 2);
+}
+
+TEST_F(Lobby, TheHiddenDevelopersRowPlaysAnyStageThatExists) {
+    StartInLobby({.Offline = true});
+    CurrencyManager::Instance().ConsumeHeart(5);
+    UILobbyMain& window = *Find<UILobbyMain>();
+    EXPECT_FALSE(window.DevRoot->IsActive());
+    window.DevRoot->SetActive(true);
+    const auto enter = [&](const char* text) {
+        window.TestStageIndexInput->BeginEditing();
+        window.TestStageIndexInput->SetText(text);
+        window.TestStageIndexInput->EndEditing();
+    };
+
+    for (const auto& [text, message] :
+         {std::pair{"3x", "StageIndex parse failed.(3x, 0)"}, {"-4", "Wrong StageIndex (-4, -4)"}}) {
+        enter(text);
+        EXPECT_EQ(WaitFor<UIMessageBoxOk>().MessageText->Text(), message);
+        GoBack();
+    }
+    enter(" 3 ");
+    WaitForState<AppState_Game>();
+    EXPECT_EQ(Game::GameContext::Instance().Stage.StageIndex, 3);
+}
+
+TEST_F(Lobby, BuyingAHeartIsLoggedUnlessHeartsAreFull) {
+    StartWithScriptedServer();
+    CurrencyManager& currencies = CurrencyManager::Instance();
+    currencies.BuyHeart(nullptr);
+    EXPECT_THAT(TakeActionLogs("HEART"), IsEmpty());
+
+    currencies.ApplyCurrency(-2, 1000, 0, true);
+    currencies.BuyHeart(nullptr);
+    currencies.BuyHeart(nullptr);
+    EXPECT_THAT(TakeActionLogs("HEART"), ElementsAre(AllOf(StartsWith("HEART/BUY"), HasSubstr(R"("price":1000)")),
+                                                     AllOf(StartsWith("HEART/COMPLETE"), HasSubstr(R"("stage":2)")),
+                                                     AllOf(StartsWith("HEART/FAIL"), HasSubstr(R"("reason":1)"))));
 }
 
 TEST_F(Lobby, TheCoinCounterCountsUpAndStopsAtItsCap) {

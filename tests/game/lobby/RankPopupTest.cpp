@@ -22,7 +22,7 @@ protected:
     // The player has that place, under an old name.
     void SetBoard(int rowCount, int ownRank, DateTime seasonEndUtc = SeasonEnd) {
         const auto row = [&](int rank) {
-            return Json{{"name", rank == ownRank ? "Old" : "<size=90><b>Ann"},
+            return Json{{"name", rank == ownRank ? "Old" : "<size=90>\n<b>Ann"},
                         {"rank", rank},
                         {"score", rank == 0 ? 0 : 30'000 / rank},
                         {"user_id", rank == ownRank ? Script::UserIdx : rank}};
@@ -54,7 +54,7 @@ TEST_F(RankPopup, ShowsThePodiumTheOwnRowAndNamesAsPlainText) {
     Player().UserInfo().SetNickName("New");
     SetBoard(2, 0);
     UIRankPopup& popup = Open();
-    EXPECT_EQ(TextOf(popup.RankList[1]), "2 <size=90><b>Ann 15,000");
+    EXPECT_EQ(TextOf(popup.RankList[1]), "2 <size=90> <b>Ann 15,000");
     EXPECT_FALSE(popup.RankList[1]->NameText->RichText);
     EXPECT_EQ(TextOf(popup.RankList[2]), "3 - -");
     EXPECT_EQ(TextOf(popup.RankList[3]), "hidden");

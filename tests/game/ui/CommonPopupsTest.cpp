@@ -46,6 +46,13 @@ TEST_F(CommonPopups, ABoxThatRefusesTheBackKeyStillClosesOnABackgroundTap) {
     Await(closed, 1);
 }
 
+TEST_F(CommonPopups, ABoxWithoutButtonsClosesByItsCross) {
+    const auto result = Manager().Add<UIMessageBox>("templates/ui/UIMessageBox")->SetMessage("Hi").GetResultAsync();
+    RunSeconds(0.3);
+    TapOn("Close");
+    EXPECT_EQ(Await(result, 1), Result::Close);
+}
+
 TEST_F(CommonPopups, AToastReplacesTheLastAndLivesItsOwnTime) {
     UIPopupHelper::ShowOfflineMessage();
     RunSeconds(0.8);

@@ -1,8 +1,32 @@
 #include "kit/ui/scroll/InfinityScrollView.h"
 
+#include "engine/core/Describe.h"
 #include "engine/ui/UiSystem.h"
 #include "support/LogCapture.h"
 #include "support/UiTest.h"
+
+// Does to its list what its item says.
+class MeddlingCell : public Mox::UI::InfinityCell {
+public:
+    ENGINE_OBJECT(MeddlingCell);
+
+    void SetData(const Mox::UI::CellData& data) override {
+        if (!data.empty() && std::any_cast<std::string>(data[0]) == "more") {
+            const auto prefab = ScrollView->CellArray().front().prefab;
+            for (int item = 0; item < 20; ++item)
+                ScrollView->AddChild(prefab);
+        }
+        Shown = data.empty() ? "" : std::any_cast<std::string>(data[0]);
+    }
+    void OnNormalize(float, glm::vec2) override {
+        if (Shown == "clear")
+            ScrollView->ChildClear(false);
+    }
+
+    std::string Shown;
+};
+
+ENGINE_DESCRIBE(MeddlingCell, Mox::UI::InfinityCell) {}
 
 namespace {
 
@@ -95,6 +119,20 @@ TEST_F(RecycledList, MovesToAnItemAndDrawsOnlyWhatIsInView) {
         EXPECT_EQ(Scrolled().y, y) << item;
     }
     EXPECT_EQ(view.GetCurIdxComponent<InfinityCell>()->Index, 5);
+}
+
+TEST_F(RecycledList, ACellMayExtendOrClearItsOwnList) {
+    Cell = Template::FromJson(R"({"Components": {"UiRect": {"Size": [100, 100]}, "MeddlingCell": {}}})");
+    InfinityScrollView& view = Make(Direction::Vertical);
+    view.Initalize();
+    view.AddChild(Cell, {}, {std::string("more")});
+    view.ReLoadData(true);
+    EXPECT_EQ(view.MaxIndex(), 20);
+    EXPECT_EQ(view.GetCurIdxComponent<MeddlingCell>()->Shown, "more");
+
+    view.AddChild(Cell, {}, {std::string("clear")});
+    view.MoveIndex(view.MaxIndex(), LAST, false);
+    EXPECT_THAT(Drawn(), IsEmpty());
 }
 
 TEST_F(RecycledList, AnEmptyListDrawsNothing) {

@@ -121,6 +121,19 @@ TEST_F(UIStack, TheBackKeyGoesToTheTopPopupOrToEveryoneAndATapToEveryPopup) {
     EXPECT_EQ(Heard(), "screen:back b:back c:back a:back ");
 }
 
+TEST_F(UIStack, AnInputLockCoversThePopupUntilItIsLifted) {
+    const auto popup = Await(Manager().AddAsync<ProbePopup>("animated"));
+    RunSeconds(0.5);
+    const glm::vec2 onFrame = popup->GetCanvas()->ScreenRect(UiRect::Of(*popup->GetNode().FindPath("Frame"))).Center();
+    for (const bool locked : {true, false}) {
+        Manager().SetInputLock(locked);
+        RunFrames();
+        Tap(onFrame);
+        EXPECT_EQ(Heard(), locked ? ":back " : "");
+        EXPECT_NE(IsDimmedBehind(popup), locked);
+    }
+}
+
 TEST_F(UIStack, TheLastRemoveCallbackWinsAndMayReenterTheManager) {
     const auto popup = Open("a", BASE, "", "animated");
     const Task<> closed = popup->Await();

@@ -28,8 +28,12 @@ ENGINE_DESCRIBE(UIAttendanceAdsReward, UIBaseAttendanceReward) {
                   ActiveScale);
 }
 
-void UIAttendanceRewardIcon::SetIcon(const AttendanceRewardDataTableRecord& record, glm::vec2 size) {
+void UIAttendanceRewardIcon::SetIcon(const AttendanceRewardDataTableRecord& record) {
     UIBaseItemIcon::SetIcon(record.RewardItemType, record.Amount, true);
+}
+
+void UIAttendanceRewardIcon::SetIcon(const AttendanceRewardDataTableRecord& record, glm::vec2 size) {
+    SetIcon(record);
     SetSize(size);
 }
 

@@ -12,6 +12,7 @@ class UIAttendanceRewardIcon final : public UIBaseItemIcon {
 public:
     ENGINE_OBJECT(UIAttendanceRewardIcon);
 
+    void SetIcon(const AttendanceRewardDataTableRecord& record);
     void SetIcon(const AttendanceRewardDataTableRecord& record, glm::vec2 size);
     void EnableFx(bool enable);
 

@@ -8,6 +8,8 @@
 #include "game/lobby/popups/UISkinSettingPopup.h"
 #include "kit/common/EngineExtension.h"
 
+#include <algorithm>
+
 using EngineExtension::SetActive;
 
 ENGINE_DESCRIBE(UIRankListItem, Engine::UiComponent) {
@@ -34,8 +36,9 @@ void UIRankListItem::SetRank(int rank) {
     RankText->SetText(IsListed(rank) ? std::to_string(rank) : "-");
 }
 
-void UIRankListItem::SetName(const std::string& rankName) {
-    // Another player wrote it.
+void UIRankListItem::SetName(std::string rankName) {
+    // Another player wrote it, so it gets no markup and no second line to reach into the other rows with.
+    std::ranges::replace(rankName, '\n', ' ');
     NameText->RichText = false;
     NameText->SetText(rankName.empty() ? "-" : rankName);
 }

@@ -34,7 +34,7 @@ private:
     static constexpr int DefaultSkin = 0;
 
     void SetRank(int rank);
-    void SetName(const std::string& rankName);
+    void SetName(std::string rankName);
     void SetPoint(int point);
     void SetSkinImage(int skinId);
     void SetBg(bool isMyRank);

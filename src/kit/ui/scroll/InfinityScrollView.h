@@ -145,6 +145,7 @@ private:
     void OnScrollEnd();
     void Tell(void (IInfinityScrollListener::*event)());
 
+    void ForEachDrawn(Engine::FunctionRef<void(int, Engine::Ref<InfinityCell>)> visit);
     void CreateChild(int index);
     void SortSibling();
     InfinityCell& Spawn(const Prefab& prefab);

@@ -78,26 +78,34 @@ void InfinityScrollView::OnValueChanged() {
     const int start = GetCellBinarySearch(isHorizontal ? offset - length : offset, 0, searched);
     const int end = std::min(GetCellBinarySearch(offset + length, 0, searched) + PerLine(), Count());
 
-    for (auto drawn = m_DrawObject.begin(); drawn != m_DrawObject.end();) {
-        if (drawn->second && drawn->first >= start && drawn->first <= end) {
-            ++drawn;
-            continue;
-        }
-        Recycle(drawn->second, false);
-        drawn = m_DrawObject.erase(drawn);
-    }
+    ForEachDrawn([&](int index, Ref<InfinityCell> cell) {
+        if (cell && index >= start && index <= end)
+            return;
+        m_DrawObject.erase(index);
+        Recycle(cell, false);
+    });
     for (int index = start; index < end && index < Count(); ++index) {
         if (!m_DrawObject.contains(index))
             CreateChild(index);
     }
-    for (const auto& [index, cell] : m_DrawObject) {
+    ForEachDrawn([&](int, Ref<InfinityCell> cell) {
         const float distance = std::abs(cell->GetRect().AnchoredPosition()[axis]) - offset;
         cell->OnNormalize(length > 0.0f ? distance / length : 0.0f, m_ScrollPadding);
+    });
+}
+
+// Finds its place again after each visit, because a cell may move, refill or clear its list.
+void InfinityScrollView::ForEachDrawn(FunctionRef<void(int, Ref<InfinityCell>)> visit) {
+    for (auto drawn = m_DrawObject.begin(); drawn != m_DrawObject.end();) {
+        const auto [index, cell] = *drawn;
+        visit(index, cell);
+        drawn = m_DrawObject.upper_bound(index);
     }
 }
 
 void InfinityScrollView::CreateChild(int index) {
-    const CellView& item = m_CellViewArray[static_cast<std::size_t>(index)];
+    // A copy: the cell that shows the last item may well add more.
+    const CellView item = m_CellViewArray[static_cast<std::size_t>(index)];
     InfinityCell& cell = Spawn(item.prefab);
     Node& node = cell.GetNode();
     UiRect& rect = cell.GetRect();
@@ -115,7 +123,8 @@ void InfinityScrollView::CreateChild(int index) {
     if (mbSortSilbing)
         SortSibling();
     cell.SetData(item.datas);
-    node.SetActive(true);
+    if (const auto drawn = m_DrawObject.find(index); drawn != m_DrawObject.end())
+        drawn->second->GetNode().SetActive(true);
 }
 
 void InfinityScrollView::SortSibling() {
