@@ -14,6 +14,16 @@ sed -i 's/^Max_Heart,.*/Max_Heart,8/' "$scratch/content/tables/ConstantDataTable
     &>"$scratch/pack.log" || fail "the content was not published"
 echo '{"bundle_version": "2"}' >"$scratch/data/server/settings.json"
 
+# A download that breaks off leaves the player with the shipped content, and not with a part of the new.
+session <<'END'
+until UITitleWindow
+fault write 1 always
+lobby
+cheat userdata heart {"Heart":9}
+expect cheat userdata /values/Heart 5
+stage 2
+END
+
 patched='lobby
 cheat userdata heart {"Heart":9}
 expect cheat userdata /values/Heart 8

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Playtest {
 namespace {
 
@@ -37,16 +39,22 @@ Json SwitchDisk(Driver& driver, Arguments& arguments) {
 // `fault request|answer|write N once|always` fails the Nth from now; `fault off` mends all, and answers how many
 // failed.
 Json SwitchFault(Driver&, Arguments& arguments) {
-    auto& [requests, answers, writes] = Service<SimulatedFaults>();
+    SimulatedFaults& faults = Service<SimulatedFaults>();
     const std::string kind = arguments.OneOf({"request", "answer", "write", "off"});
     if (kind == "off") {
-        for (FaultSwitch* fault : {&requests, &answers, &writes})
+        for (FaultSwitch* fault : {&faults.Requests, &faults.Answers, &faults.Writes})
             fault->Mend();
-        return {{"failures", requests.Failures() + answers.Failures() + writes.Failures()}};
+        return {{"failures", faults.Requests.Failures() + faults.Answers.Failures() + faults.Writes.Failures()}};
     }
-    FaultSwitch& fault = kind == "request" ? requests : kind == "answer" ? answers : writes;
+    FaultSwitch& fault = kind == "request" ? faults.Requests : kind == "answer" ? faults.Answers : faults.Writes;
     const auto nth = static_cast<int64_t>(arguments.Number());
     fault.FailAt(nth, arguments.OneOf({"once", "always"}) == "always");
+    return {};
+}
+
+Json SetLag(Driver&, Arguments& arguments) {
+    const double seconds = std::clamp(arguments.Number(), 0.0, 3600.0);
+    Service<SimulatedFaults>().LagFrames = static_cast<int>(seconds * VirtualClock::FramesPerSecond);
     return {};
 }
 
@@ -67,6 +75,7 @@ PLAYTEST_COMMAND("network", SwitchNetwork);
 PLAYTEST_COMMAND("pause", SwitchPause);
 PLAYTEST_COMMAND("disk", SwitchDisk);
 PLAYTEST_COMMAND("fault", SwitchFault);
+PLAYTEST_COMMAND("lag", SetLag);
 PLAYTEST_COMMAND("prefs", ListPreferences);
 
 } // namespace Playtest

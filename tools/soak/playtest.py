@@ -18,7 +18,12 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 PATIENCE_SECONDS = 600
-CRASH = r"^exception: |runtime error: |Sanitizer"
+TROUBLE = re.compile(r"^(error|exception): |runtime error: |Sanitizer")
+# How the game reports a fault that was put in its way.
+NETWORK_REPORTS = ("The network is unreachable",)
+DISK_REPORTS = ("(Input/output error)",)
+# And a server that is not on the port of the last start, which any program may take meanwhile.
+MOVED_SERVER_REPORTS = ("Couldn't connect to server", "Catalog update failed")
 BELONGINGS = ("Coin", "Heart", "CurrentStage", "InGameItem1", "InGameItem2", "InGameItem3", "RankFreePlayCount")
 
 
@@ -46,11 +51,11 @@ def program(preset):
 class Game:
     """One start of the game on the saved data in folder/data. Leaving the `with` block quits it and reads its log."""
 
-    def __init__(self, playtest, folder, *options, errors_expected=False):
+    def __init__(self, playtest, folder, *options, excused=()):
         number = len(list(folder.glob("*.log"))) + 1
         self._log = folder / f"{number}.log"
         self._script = open(folder / f"{number}.txt", "w", buffering=1)
-        self._forbidden = re.compile(CRASH if errors_expected else CRASH + "|^error: ")
+        self._excused = excused + MOVED_SERVER_REPORTS
         self._killed = False
         options = [str(option) for option in options]
         print("# options:", shlex.join(options), file=self._script)
@@ -70,7 +75,8 @@ class Game:
             self._process.wait()
         # A logged fault says more than the failure that followed from it.
         for line in self._log.read_text(errors="replace").splitlines():
-            require(not self._forbidden.search(line), f"{self._log.name} says: {line}")
+            if TROUBLE.search(line) and not any(words in line for words in self._excused):
+                raise Failure(f"{self._log.name} says: {line}")
         code = self._process.returncode
         require(kind or self._killed or code == 0, f"the game ended with {code}")
 

@@ -43,7 +43,11 @@ public:
     int64_t BytesReceived() const override { return _request ? _request->BytesReceived() : _received; }
     std::optional<int64_t> BytesExpected() const override { return _request ? _request->BytesExpected() : _expected; }
     Task<HttpResponse> Completion() override { return _completion.GetTask(); }
-    void Cancel() override { End({.Result = HttpResult::Cancelled, .Error = "Cancelled"}); }
+
+    void Cancel() override {
+        LagFrames = 0;
+        End({.Result = HttpResult::Cancelled, .Error = "Cancelled"});
+    }
 
     const HttpResponse& Wait() override {
         while (!IsDone())
@@ -67,7 +71,10 @@ public:
         End(_request->TakeResponse(outcome));
     }
 
+    bool IsDue() const { return IsDone() && LagFrames == 0; }
     void Deliver() const { _completion.Complete(_response); }
+
+    int LagFrames = 0;
 
 private:
     void End(HttpResponse response) {
@@ -116,6 +123,7 @@ std::shared_ptr<HttpTransfer> Http::Start(HttpRequest request, const Cancellatio
     const auto& transfer = _multi->Transfers.emplace_back(std::make_shared<Transfer>(*_multi, request));
     transfer->CancelOn(cancellation);
     SimulatedFaults* faults = FindService<SimulatedFaults>();
+    transfer->LagFrames = faults ? faults->LagFrames : 0;
     if (_multi->Offline || (faults && faults->Requests.NextFails()))
         transfer->GoOffline();
     else if (faults && faults->Answers.NextFails())
@@ -142,8 +150,10 @@ void Http::Poll() {
     WaitUntilIdle(0);
     // Continuations start and end other transfers, so the list is settled first.
     std::vector<std::shared_ptr<Transfer>> finished;
-    std::ranges::copy_if(_multi->Transfers, std::back_inserter(finished), &Transfer::IsDone);
-    std::erase_if(_multi->Transfers, [](const auto& transfer) { return transfer->IsDone(); });
+    std::ranges::copy_if(_multi->Transfers, std::back_inserter(finished), &Transfer::IsDue);
+    std::erase_if(_multi->Transfers, [](const auto& transfer) { return transfer->IsDue(); });
+    for (const auto& transfer : _multi->Transfers)
+        transfer->LagFrames -= transfer->LagFrames > 0;
     for (const auto& transfer : finished)
         transfer->Deliver();
 }

@@ -38,6 +38,8 @@ struct SimulatedFaults {
     FaultSwitch Answers;
     // Writes to the data folder, each commit of the preferences among them.
     FaultSwitch Writes;
+    // A slow network: how many frames late each transfer completes.
+    int LagFrames = 0;
 };
 
 } // namespace Engine

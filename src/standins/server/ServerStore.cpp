@@ -16,6 +16,7 @@ constexpr std::int64_t KeptLogs = 100'000;
 constexpr const char* Schema = R"(
     PRAGMA synchronous = OFF;
     PRAGMA journal_mode = WAL;
+    PRAGMA cache_size = 32; -- Pages. A larger cache would only fill up with logs that are never read.
     BEGIN;
     CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY, guid_hash TEXT UNIQUE, auth_hash TEXT NOT NULL UNIQUE, token_hash TEXT UNIQUE);

@@ -60,12 +60,11 @@ void AppState_Patch::OnExit() {
 void AppState_Patch::RegisterTasks() {
     AddTask(&AppState_Patch::AppUpdateCheck);
     AddTask(&AppState_Patch::Patch);
+    AddTask(&AppState_Patch::EnsureWholeContent);
     AddTask(&AppState_Patch::SetBundleVersion);
 }
 
 void AppState_Patch::MoveToSuccessState() {
-    // Or a bundle that fails in every frame would replace this change each time, and hold the title for good.
-    AssetService::OnDownloadRetry.Remove(this);
     SetNext(New<AppState_Login>());
 }
 
@@ -127,6 +126,24 @@ Engine::Task<> AppState_Patch::Download(std::string downloadUrl) {
     co_await Engine::WaitUntil([handle] { return handle->IsStart() && handle->IsDone(); });
     RememberCatalog(downloadUrl);
     co_await Engine::NextFrame();
+}
+
+// With a catalog whose bundles cannot be had, the lobby would open without its tables or pictures.
+Engine::Task<> AppState_Patch::EnsureWholeContent() {
+    // Or a bundle that fails in every frame would start another stay each time, and hold the title for good.
+    AssetService::OnDownloadRetry.Remove(this);
+
+    const std::string remotePath = GetRemoteCatalogPath();
+    if (remotePath.empty())
+        co_return;
+    AssetService::GetAllAssetDownloadHandle()->StartDownloadWaitForCompletion();
+    if (AssetService::GetAllAssetDownloadHandle()->IsDone())
+        co_return;
+
+    Engine::Log::Warning("The new content is incomplete, so this run uses the built-in content");
+    co_await AssetService::LoadLocalCatalog(Engine::BuiltInCatalogName);
+    // The download goes on, for the next start.
+    AssetService::RedirectionRemotePath(remotePath);
 }
 
 Engine::Task<> AppState_Patch::QuitForLackOfRoom(std::int64_t downloadSize) {

@@ -22,6 +22,7 @@ private:
 
     Engine::Task<> AppUpdateCheck();
     Engine::Task<> Patch();
+    Engine::Task<> EnsureWholeContent();
     void SetBundleVersion();
 
     Engine::Task<> Download(std::string downloadUrl);
