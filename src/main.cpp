@@ -1,4 +1,6 @@
 #include "engine/app/Application.h"
+#include "engine/content/Content.h"
+#include "engine/content/PackedArt.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "launch/Launch.h"
 
@@ -7,6 +9,22 @@
 
 #include <csignal>
 #include <cstdio>
+
+namespace {
+
+// The picture has a page to itself.
+void ShowIcon(Engine::Window& window) {
+    Engine::Content& content = Engine::Content::Get();
+    for (const Engine::LocationPtr& location : content.Locate("art/lobby/app_icon")) {
+        if (location->Kind != "Texture")
+            continue;
+        const auto icon = Engine::PackedImage::Decode(
+            content.Bundles().ReadLocal(*location->Dependencies.front(), location->InternalId));
+        window.SetIcon({icon.Width, icon.Height}, icon.Pixels);
+    }
+}
+
+}
 
 int main(int argc, char** argv) try {
     Launch::Options options;
@@ -28,6 +46,7 @@ int main(int argc, char** argv) try {
                                       .SystemLanguage = options.Language,
                                       .FunctionKeys = developer});
     Engine::Application application(platform);
+    ShowIcon(platform.GetDisplay());
     Launch::Start(options);
     while (!application.HasQuit())
         application.RunFrame();

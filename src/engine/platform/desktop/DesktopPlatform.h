@@ -25,7 +25,7 @@ class DesktopPlatform final : public Platform {
 public:
     explicit DesktopPlatform(const DesktopOptions& options);
 
-    Display& GetDisplay() override { return _window; }
+    Window& GetDisplay() override { return _window; }
     const Clock& GetClock() const override { return _clock; }
     Device& GetDevice() override { return _device; }
     Speaker& GetSpeaker() override { return *_speaker; }

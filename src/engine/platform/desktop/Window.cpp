@@ -71,6 +71,14 @@ Window::Window(const std::string& title)
     SDL_StopTextInput();
 }
 
+void Window::SetIcon(glm::ivec2 size, std::span<const std::uint8_t> pixels) {
+    // SDL only reads the pixels, and keeps a copy.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), size.x, size.y, 32,
+                                                           size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window.get(), icon);
+    SDL_FreeSurface(icon);
+}
+
 glm::ivec2 Window::Size() const {
     glm::ivec2 size{};
     SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);

@@ -2,8 +2,10 @@
 
 #include "engine/platform/Display.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 struct SDL_Window;
@@ -20,6 +22,9 @@ public:
     void MakeContextCurrent() override;
     void Present() override;
     bool IsVisible() const override { return true; }
+
+    // RGBA, top row first.
+    void SetIcon(glm::ivec2 size, std::span<const std::uint8_t> pixels);
 
     // The system counts points from the top left, and on a dense screen a point is several pixels.
     glm::vec2 PointToPixel(glm::vec2 point) const;
