@@ -100,14 +100,14 @@ TEST_F(CommonPopups, ARateUsRowIsOfferedOnceAndNoneAfterRating) {
         RunSeconds(0.3);
         return !done.IsDone();
     };
-    EXPECT_FALSE(offer(9));
-    ASSERT_TRUE(offer(10));
+    EXPECT_FALSE(offer(10));
+    ASSERT_TRUE(offer(11));
     TapOn("Close");
     RunSeconds(0.3);
-    EXPECT_FALSE(offer(10));
+    EXPECT_FALSE(offer(11));
     EXPECT_FALSE(Player().UserInfo().RateFinish());
 
-    ASSERT_TRUE(offer(30));
+    ASSERT_TRUE(offer(31));
     TapOn("Rate");
     RunSeconds(0.3);
     EXPECT_TRUE(Player().UserInfo().RateFinish());
@@ -115,7 +115,7 @@ TEST_F(CommonPopups, ARateUsRowIsOfferedOnceAndNoneAfterRating) {
 
     Player().UserInfo().ClearRateUs();
     Player().UserInfo().SetRateFinish(true);
-    EXPECT_FALSE(offer(10));
+    EXPECT_FALSE(offer(11));
 }
 
 }

@@ -223,7 +223,8 @@ TEST_F(Skills, EverySkillOfEveryEnemyFiresAndCleansUpAfterItself) {
     for (const auto& row : Tables().EnemyDataTable->FindAll(isCaster)) {
         Needing({{Red}}, -2);
         Needing({{Red}}, -1);
-        const Unit caster = Rig.Spawn(row, -0.5f);
+        // A boss makes up the difference with its entrance.
+        const Unit caster = Rig.Spawn(row, row->UnitType == UNITTYPE::BOSS ? -2.1f : -0.5f);
         caster->Damage(Hp(caster) - 1, 0);
         for (int frame = 0; frame < 70; ++frame)
             Rig.Step(0.1f);
