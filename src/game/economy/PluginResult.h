@@ -38,6 +38,9 @@ public:
     const std::type_info& ResultType() const override { return _pluginResult.type(); }
     bool IsSuccess() const override { return _resultCode == Plugins::ResultCode::Success; }
 
+    void SetResultCode(Plugins::ResultCode resultCode) { _resultCode = resultCode; }
+    void SetPluginResult(std::any pluginResult) { _pluginResult = std::move(pluginResult); }
+
 private:
     Plugins::ResultCode _resultCode;
     std::any _pluginResult;

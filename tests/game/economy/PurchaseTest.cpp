@@ -2,6 +2,7 @@
 #include "game/economy/AdvertisementManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/ui/UIPopupHelper.h"
+#include "kit/purchases/IAPManager.h"
 #include "standins/ads/SimulatedAds.h"
 #include "standins/store/SimulatedPurchaseSheet.h"
 #include "support/ScriptedSdks.h"
@@ -293,6 +294,22 @@ TEST_P(StoppedAtEveryFrame, TheGoodsComeExactlyOnceIfTheStoreWasPaid) {
 
 INSTANTIATE_TEST_SUITE_P(Purchase, StoppedAtEveryFrame,
                          Values(std::pair(Pack, 1000), std::pair(Starter, 3000), std::pair(Pass, 0)));
+
+TEST_F(PurchaseTest, TheSimulatedStoreRestoresWhatIsOwnedButNotWhatWasUsedUp) {
+    StartSimulatedStore();
+    Buy(Pack);
+    CollectRewards();
+    Buy(Pass);
+
+    std::vector<std::string> restored;
+    for (const bool isOnline : {false, true}) {
+        SetOnline(isOnline);
+        Mox::IAP::IAPManager::Instance()->RestorePurchase(
+            [&](const Product& product) { restored.push_back(product.Definition.Id); });
+        RunFrames(2);
+    }
+    EXPECT_THAT(restored, ElementsAre(Pass));
+}
 
 TEST_F(PurchaseTest, ADamagedLedgerIsSetAside) {
     GetPlatform().GetDataFolder().Replace(Ledger::FileName, "[{\"ProductId\": ");

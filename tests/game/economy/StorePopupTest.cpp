@@ -118,6 +118,20 @@ TEST_F(StorePopupTest, ASidewaysDragTurnsThePageAndAnUpwardOneScrollsTheList) {
     EXPECT_GT(PlaceOf(Carousel().GetNode()).y, start.y + 20);
     EXPECT_THAT(Standins::Ledger().Entries(), IsEmpty());
 
+    // It does not roll under a finger.
+    const glm::vec2 held = PlaceOf(Carousel().GetNode());
+    Press(held);
+    Move(held - glm::vec2(40, 0));
+    EXPECT_TRUE(Carousel().IsDragging());
+    Carousel().UpdateRollingAnimation(4);
+    Carousel().UpdateRollingAnimation(0);
+    Move(held);
+    RunSeconds(0.3);
+    Release(held);
+    RunSeconds(1);
+    EXPECT_FALSE(Carousel().IsDragging());
+    EXPECT_EQ(dots->BannerIndex(), 1);
+
     for (const int page : {2, 0}) {
         Carousel().UpdateRollingAnimation(4);
         Carousel().UpdateRollingAnimation(0);

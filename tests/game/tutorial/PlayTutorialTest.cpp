@@ -6,6 +6,7 @@
 #include "game/play/monsters/VoppyMonster.h"
 #include "game/tutorial/UITutorialWindow.h"
 #include "game/tutorial/UITutoriallGuidePopup.h"
+#include "game/tutorial/commands/Commands.h"
 #include "support/GameTest.h"
 
 namespace Game {
@@ -103,6 +104,25 @@ TEST_F(PlayTutorialTest, ASkipLetsGoOfEveryLockAndIsRemembered) {
     ExpectPlayIsFree();
     EnterStage(FirstStage);
     ExpectPlayIsFree();
+}
+
+// A path that finds nothing is no error: the hand would point at the middle of the screen.
+TEST_F(PlayTutorialTest, EveryPathThatTheHandPointsAtIsOnItsScreen) {
+    const auto pathsFound = [](std::string_view code) {
+        std::map<std::string, bool> found;
+        const auto tutorial = Tutorial::TutorialDataSet::Get(code);
+        for (const auto& step : tutorial->DataList) {
+            const auto* focus = dynamic_cast<const Tutorial::Focus*>(step.get());
+            const Tutorial::IPositionValue* position = focus ? focus->PositionValue.get() : nullptr;
+            if (const auto* target = dynamic_cast<const Tutorial::ObjectPathPosition*>(position))
+                found[target->Path] = Engine::Service<Engine::World>().FindNode(target->Path) != nullptr;
+        }
+        return found;
+    };
+    const auto allFound = AllOf(Not(IsEmpty()), Each(Pair(_, true)));
+    EXPECT_THAT(pathsFound("Lobby"), allFound);
+    EnterStage(ItemStage);
+    EXPECT_THAT(pathsFound("Items"), allFound);
 }
 
 TEST_F(PlayTutorialTest, LeavingRecordsNothing) {

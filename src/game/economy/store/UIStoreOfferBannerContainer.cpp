@@ -37,12 +37,14 @@ Engine::Node& UIStoreOfferBannerContainer::Pages() const {
 
 void UIStoreOfferBannerContainer::Clear() {
     _listener = nullptr;
+    PreventUpdate();
     ClearEventBanner();
     Release();
     ResetUpdateState();
 }
 
 void UIStoreOfferBannerContainer::ClearEventBanner() {
+    _isDragging = false;
     EngineExtension::SetActive(_bannerIndicator, false);
 }
 
@@ -68,9 +70,11 @@ void UIStoreOfferBannerContainer::InitIndicator() {
 
 void UIStoreOfferBannerContainer::SetProductList(const StoreProductList& productList) {
     ResetUpdateState();
+    PreventUpdate();
     ClearEventBanner();
     SetProductBanner(productList);
     ResetBannerIndicator();
+    ResumeUpdate();
     ResumeBannerScroll();
 }
 
@@ -161,6 +165,7 @@ void UIStoreOfferBannerContainer::SyncBannerIndicator() {
 
 void UIStoreOfferBannerContainer::OnPageChanged(int page) {
     _canRollingAnimation = true;
+    _isDragging = false;
     _curEventBannerListIndex = page;
     if (const auto banner = GetEventBannerByListIndex(page))
         _lastProductBannerId = banner->ProductId();
@@ -168,7 +173,13 @@ void UIStoreOfferBannerContainer::OnPageChanged(int page) {
         _bannerIndicator->SetIndicator(page, BannerCount());
 }
 
+void UIStoreOfferBannerContainer::OnBeginDrag() {
+    PreventRollingAnimation();
+    _isDragging = true;
+}
+
 void UIStoreOfferBannerContainer::OnEndDrag() {
+    _isDragging = false;
     SyncBannerIndicator();
     _canRollingAnimation = true;
 }

@@ -28,6 +28,16 @@ public:
     void OnChangedEventInfo(const StoreProductPtr& changeValue);
     void OnClickBuy(const std::string& productId) override;
 
+    // The pages do not turn by themselves.
+    void OnUpdate(float /*deltaTime*/) {}
+    // From SetProductList on, until its owner prevents it or leaves the tab.
+    bool CanUpdate() const { return _canUpdate; }
+    void PreventUpdate() { _canUpdate = false; }
+    void ResumeUpdate() { _canUpdate = true; }
+    void OnReleaseTab() { PreventUpdate(); }
+    // Until the drag ends or turns the page.
+    bool IsDragging() const { return _isDragging; }
+
     // Turns the page every few seconds, for an owner that calls it each frame. The store popup does not.
     void UpdateRollingAnimation(float deltaTime);
     void ResetUpdateState();
@@ -64,12 +74,14 @@ private:
     void SyncBannerIndicator();
 
     void OnPageChanged(int page);
-    void OnBeginDrag() { PreventRollingAnimation(); }
+    void OnBeginDrag();
     void OnEndDrag();
 
     Engine::Ref<UIStoreOfferBannerIndicator> _bannerIndicator;
     Engine::Ref<IListener> _listener;
+    bool _canUpdate = false;
     bool _canRollingAnimation = false;
+    bool _isDragging = false;
     int _curEventBannerListIndex = 0;
     std::string _lastProductBannerId;
     float _lastRollingAnimationTime = 0;

@@ -33,6 +33,8 @@ void UIStorePopup::OnEnter() {
 }
 
 void UIStorePopup::OnUpdate(float deltaTime) {
+    if (_storeOfferBannerContainer)
+        _storeOfferBannerContainer->OnUpdate(deltaTime);
     if (_freeAdsCoinProduct)
         _freeAdsCoinProduct->OnUpdate(deltaTime);
     UIHeart->UpdateHeartDesc();

@@ -85,7 +85,7 @@ void GameTopUI::OnFrame() {
         return TimeText->SetText("-");
 
     const float remaining = _gameCache->GetRemainTimeSec();
-    const bool isUrgent = remaining < static_cast<float>(_timeBlinkSecs + 1);
+    const bool isUrgent = remaining < static_cast<float>(_timeBlinkSecs) + 1;
     if (isUrgent && !TimeBlink->IsPlaying())
         TimeBlink->Play();
     else if (!isUrgent && TimeBlink->IsPlaying())

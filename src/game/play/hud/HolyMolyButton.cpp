@@ -14,6 +14,7 @@ void HolyMolyButton::Init(Engine::Ref<IListener> listener) {
     _comboCache = {Game::EventRouter::GetCache<Game::GameCache>(), &Game::GameCache::Current().ComboCache};
     UseButton->Clicked.Disconnect(*this);
     UseButton->Clicked.Connect(*this, &HolyMolyButton::OnClick);
+    SetProgress(0);
     SetAmount(0);
     OnChangeCombo::AddListener(*this, &HolyMolyButton::OnChangeComboCallback);
 }

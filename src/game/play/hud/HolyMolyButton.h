@@ -18,6 +18,10 @@ public:
 
     void Init(Engine::Ref<IListener> listener);
     void SetAmount(int amount);
+    // Only kept: the gauge follows the combo itself.
+    void SetProgress(float val) { _target = val; }
+    // A developer's switch.
+    static bool HolyMolyCheat() { return false; }
     // Also while the play is paused or locked. The shot itself spends the charges.
     void OnClick();
 
@@ -34,6 +38,7 @@ private:
 
     Engine::Ref<IListener> _listener;
     std::shared_ptr<const Game::ComboCache> _comboCache;
+    float _target = 0;
 };
 
 namespace Game::inline UI {

@@ -4,6 +4,11 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/scene/Node.h"
 
+namespace Engine {
+class Camera;
+class Canvas;
+}
+
 namespace Game::inline UI {
 
 // One pooled item of the HUD page.
@@ -14,6 +19,10 @@ public:
     virtual void OnUpdate(float deltaTime) = 0;
     virtual bool IsExpired() const { return false; }
     virtual void Release() { GetNode().Destroy(); }
+
+    // Where the camera's picture has that point when it is laid over the canvas, from the canvas's pivot.
+    static glm::vec2 WorldToCanvasPosition(const Engine::Canvas& canvas, const Engine::Camera& camera,
+                                           glm::vec3 position);
 };
 
 // Hands out the items of one template, updates them, and takes back those that have expired.
@@ -28,16 +37,16 @@ protected:
     using Hud = Engine::Ref<UIHudBase>;
 
     Hud TakeHud() { return _objectPool.Get(); }
+
+    virtual Hud CreateFunc() const;
+    virtual void ActionOnGet(const Hud& hud);
+    virtual void ActionOnRelease(const Hud& hud);
+    virtual void UpdateHud();
     virtual void LateUpdateHud() {}
 
 private:
     void OnFrame() override { UpdateHud(); }
     void OnLateFrame() override { LateUpdateHud(); }
-
-    Hud CreateFunc() const;
-    void ActionOnGet(const Hud& hud);
-    void ActionOnRelease(const Hud& hud);
-    void UpdateHud();
 
     Engine::ObjectPool<Hud> _objectPool{{.Create = [this] { return CreateFunc(); },
                                          .OnGet = [this](const Hud& hud) { ActionOnGet(hud); },

@@ -4,6 +4,7 @@
 #include "game/play/hud/ComboHud.h"
 #include "game/play/hud/GameTopUI.h"
 #include "game/play/hud/HolyMolyButton.h"
+#include "game/play/hud/ItemButton.h"
 #include "game/play/hud/MonsterGauge.h"
 #include "game/play/monsters/VoppyMonster.h"
 #include "game/play/settings/GameSettings.h"
@@ -147,6 +148,52 @@ TEST_F(Gauges, AMonsterGaugeIsFullOrShowsTheNextRefill) {
     RunSeconds(Play().Stage->RegenTimeSec / 2.0);
     EXPECT_EQ(gauge.Hp->Text(), "3");
     EXPECT_NEAR(gauge.Slider->FillAmount, 0.5, 0.05);
+    EXPECT_THAT(gauge.RegenHud.GetLabel(), testing::MatchesRegex(R"([0-9]+\.[0-9]{2}/[0-9]+\.[0-9]{2})"));
+
+    // One that destroys itself leaves the others working.
+    Find<UI_Monster_Gauge>()->Release();
+    RunFrames(2);
+}
+
+TEST_F(Gauges, AWorldPointIsFoundOnTheCanvasOfItsCamera) {
+    Begin();
+    const Engine::Canvas& canvas = Play().GameUI->GetNode().FindAbove<Engine::Canvas>()->Root();
+    const glm::vec2 expected{120, -340};
+    const glm::vec3 world = canvas.GetRect().GetNode().WorldPosition() + glm::vec3(expected / 100.0f, 0);
+    EXPECT_LT(glm::distance(UIHudBase::WorldToCanvasPosition(canvas, *canvas.GetCamera(), world), expected), 0.1f);
+}
+
+TEST_F(Gauges, AButtonCooldownLastsItsTimeOrUntilItIsSwitchedOff) {
+    Engine::Node& node = Engine::Node::Create("Button");
+    auto& button = node.Add<Engine::Button>();
+    node.Add<ButtonCooldown>().CooldownTime = 0.5f;
+    RunFrames(2);
+
+    button.Clicked.Emit();
+    RunSeconds(0.3);
+    button.Clicked.Emit();
+    RunSeconds(0.4);
+    EXPECT_FALSE(button.Interactable);
+    RunSeconds(0.2);
+    EXPECT_TRUE(button.Interactable);
+
+    button.Clicked.Emit();
+    node.SetActive(false);
+    EXPECT_TRUE(button.Interactable);
+}
+
+TEST_F(Gauges, AHapticClipPlaysItsStepsAndAMissingOneTheFallback) {
+    const auto& played = GetPlatform().GetHaptics().History();
+    HapticDataTableRecord row;
+    row.HapticPath = "Knock";
+    HapticManager::Instance().PlayHapticClip(row);
+    EXPECT_THAT(played.back().Pulses,
+                testing::ElementsAre(Engine::HapticPulse{1, 0.5f, 0.125f}, Engine::HapticPulse{0.25f, 1, 0.5f}));
+
+    row.HapticPath = "Missing";
+    HapticManager::Instance().PlayHapticClip(row);
+    EXPECT_EQ(played.back().Preset, Engine::HapticPreset::MediumImpact);
+    EXPECT_THAT(std::exchange(Logged.Errors, {}), testing::Contains(testing::HasSubstr("Missing")));
 }
 
 TEST_F(Gauges, HapticsPlayTheirRowsOnlyWhileTheyAreOn) {

@@ -1,5 +1,6 @@
 #include "HudTest.h"
 #include "game/app/GameScene.h"
+#include "game/data/localization/LocalizeManager.h"
 #include "game/economy/AdvertisementManager.h"
 #include "game/play/hud/GameBottomUI.h"
 #include "game/play/hud/HolyMolyButton.h"
@@ -7,6 +8,8 @@
 #include "game/play/hud/popups/UIFailedPopUp.h"
 #include "game/play/hud/popups/UIRankResultPopup.h"
 #include "game/play/hud/popups/UIStageClearPopUp.h"
+#include "game/ui/UIToastMessage.h"
+#include "standins/analytics/LocalAnalytics.h"
 
 #include <sstream>
 
@@ -24,11 +27,12 @@ struct PlayPopups : Testing::HudTest {
         return Opened<UIFailedPopUp>();
     }
 
-    void End(Event::StageScores scores = {}) {
+    Event::OnGameEnd& End(Event::StageScores scores = {}) {
         auto& end = EventRouter::Schedule<Event::OnGameEnd>();
         end.IsClear = true;
         end.StageData = Play().Stage;
         end.StageScore = std::move(scores);
+        return end;
     }
 
     UIExitInGamePopUp& AskToLeave() {
@@ -41,6 +45,29 @@ struct PlayPopups : Testing::HudTest {
         Player().InventoryInfo().Apply(Frost, -FrostCount());
         TapButton("Items/ItemButton");
         return Opened<UIPurchaseItemInGamePopUp>();
+    }
+
+    std::vector<Engine::Json> ReadLines(std::string_view file) {
+        std::vector<Engine::Json> lines;
+        std::istringstream text(GetPlatform().GetDataFolder().Read(file).value_or(""));
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(Engine::ParseJson(line));
+        return lines;
+    }
+
+    // Offline, the action logs stay in their file.
+    void GoOffline() { GetPlatform().SetReachability(Engine::Reachability::None); }
+
+    // Those whose category holds one of the words, each as "CATEGORY/ACTION".
+    std::vector<std::string> ActionLogs(std::initializer_list<std::string_view> words) {
+        RunSeconds(0.5);
+        std::vector<std::string> logs;
+        for (const Engine::Json& log : ReadLines("ClientActionLog.txt")) {
+            const std::string category = log.value("category", "");
+            if (std::ranges::any_of(words, [&](auto word) { return category.find(word) != std::string::npos; }))
+                logs.push_back(category + "/" + log.value("action", ""));
+        }
+        return logs;
     }
 
     static int FrostCount() { return Player().InventoryInfo().GetCount(Frost); }
@@ -87,24 +114,105 @@ TEST_F(PlayPopups, AnAdThatIsNotWatchedClosesOnlyTheAdRoad) {
     EXPECT_TRUE(RunUntil([] { return Castle().Hp > 0; }, 5));
 }
 
-TEST_F(PlayPopups, ALostContinuedAndWonStageIsLoggedInOrder) {
+TEST_F(PlayPopups, AWatchedAdContinuesForFreeWhateverIsTappedMeanwhile) {
     Begin();
-    // Offline, the logs stay in their file.
-    GetPlatform().SetReachability(Engine::Reachability::None);
+    UIFailedPopUp& popup = Lose();
+    Tap(popup.ContinueAdsButton->GetNode());
+    popup.OnClickContinueCoin();
+    popup.OnClickButton();
+    EXPECT_EQ(Castle().Hp, 0);
+
+    ASSERT_TRUE(RunUntil([] { return Castle().Hp > 0 && !Play().Time.IsPause(); }, 5));
+    EXPECT_TRUE(IsIn<AppState_Game>());
+    EXPECT_EQ(Wallet().Coin(), Coins);
+    EXPECT_FALSE(Lose().ContinueAdsButton->GetNode().IsActive());
+}
+
+TEST_F(PlayPopups, OfflineBothAdRoadsSaySoAndGrantNothing) {
+    const auto expectToast = [&] {
+        EXPECT_EQ(WaitFor<UIToastMessage>().GetNode().FindBelow<Engine::Label>()->Text(),
+                  LocalizeManager::Instance().GetString("error_network_offline"));
+        ASSERT_TRUE(RunUntil([] { return !Find<UIToastMessage>(); }, 5));
+    };
+    Begin();
+    GoOffline();
+    OfferFrost().OnClickWatchAds();
+    expectToast();
+    EXPECT_EQ(Find<UIPurchaseItemInGamePopUp>(), nullptr);
+    EXPECT_EQ(FrostCount() + FrostUses(), 0);
+
+    UIFailedPopUp& popup = Lose();
+    popup.OnClickContinueAds();
+    expectToast();
+    EXPECT_FALSE(popup.ContinueAdsButton->Interactable);
+    EXPECT_EQ(Castle().Hp, 0);
+    EXPECT_THAT(ActionLogs({"ADS", "CONTINUE"}),
+                ElementsAre("CONTINUE/ADS", "CONTINUE_ADS/START", "CONTINUE_ADS/FAIL"));
+
+    Tap(popup.CloseButton->GetNode());
+    WaitForState<AppState_Lobby>();
+}
+
+TEST_F(PlayPopups, AttributionHearsOfEachEndOfTheFirstStageButOfItsWinOnlyAtTheFirstTry) {
+    Begin(1);
     Lose().OnClickContinueCoin();
     RunSeconds(0.5);
     End();
     Opened<UIStageClearPopUp>().OnClickButton();
+    ReachLobby();
+
+    Begin(1);
+    AskToLeave().OnClickGiveUp();
+    ReachLobby();
+
+    Begin(1);
+    End();
+    WaitFor<UIStageClearPopUp>();
+
+    std::vector<std::string> events;
+    for (const Engine::Json& call : ReadLines(Standins::AttributionFile)) {
+        if (const auto values = call.find("values"); values != call.end() && !values->empty())
+            events.push_back(call.value("name", "") + "=" + values->front().get<std::string>());
+    }
+    EXPECT_THAT(events, ElementsAre("af_tutorial_completion=false", "af_tutorial_completion=true", "af_stage_clear=1",
+                                    "af_tutorial_completion=false", "af_stage_clear=1"));
+}
+
+TEST_F(PlayPopups, AWinShowsEveryRewardAndLogsOnlyTheCoins) {
+    using enum STAGE_REWARD_TYPE;
+    const auto reward = [](STAGE_REWARD_TYPE type, int amount) {
+        const auto row = std::make_shared<StageRewardDataTableRecord>();
+        row->StageRewardType = type;
+        row->Amount = amount;
+        return row;
+    };
+    Begin();
+    GoOffline();
+    Event::OnGameEnd& end = End();
+    end.RewardList = {reward(COIN, 100), reward(ITEM_1, 2), reward(COIN, 30)};
+    end.DropList = {reward(ITEM_2, 1), reward(COIN, 7)};
+    UIStageClearPopUp& popup = Opened<UIStageClearPopUp>();
+    EXPECT_EQ(popup.RewardRoot->ChildCount(), 5);
+    popup.OnClickButton();
     RunSeconds(0.5);
 
-    std::vector<std::string> logs;
-    std::istringstream lines(GetPlatform().GetDataFolder().Read("ClientActionLog.txt").value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        const Engine::Json log = Engine::ParseJson(line);
-        const std::string category = log.value("category", "");
-        if (category.starts_with("INGAME") || category == "CONTINUE")
-            logs.push_back(category + "/" + log.value("action", ""));
+    std::vector<int> coins;
+    for (const Engine::Json& log : ReadLines("ClientActionLog.txt")) {
+        if (log.value("category", "") == "INGAME_SUCCESS")
+            coins.push_back(Engine::ParseJson(log.value("action_info", "")).value("acquired_res1", -1));
     }
+    EXPECT_THAT(coins, ElementsAre(-1, 130, 7, 137));
+}
+
+TEST_F(PlayPopups, ALostContinuedAndWonStageIsLoggedInOrder) {
+    Begin();
+    GoOffline();
+    Lose().OnClickContinueCoin();
+    RunSeconds(0.5);
+    End();
+    Opened<UIStageClearPopUp>().OnClickButton();
+
+    std::vector<std::string> logs = ActionLogs({"INGAME", "CONTINUE"});
     std::erase(logs, "INGAME/START");
     EXPECT_THAT(logs, ElementsAre("INGAME/FAIL", "CONTINUE/BUY", "CONTINUE/COMPLETE", "INGAME_FAIL/RETRY",
                                   "INGAME/SUCCESS", "INGAME_SUCCESS/UNUSED", "INGAME_SUCCESS/CLEAR",
