@@ -28,6 +28,11 @@
                                                                                                 &Name::StaticType);    \
     void Name::Describe([[maybe_unused]] ::Engine::TypeBuilder<Name>& type)
 
+// A second name by which templates and settings may find a described class: ENGINE_ALIAS(Game::Lamp, Game::Light).
+#define ENGINE_ALIAS(Name, Alias)                                                                                      \
+    static const ::Engine::Detail::TypeRegistration BOOST_PP_CAT(typeAlias, __COUNTER__)(#Alias, &Name::StaticType,    \
+                                                                                         true)
+
 #define ENGINE_FIELDS(...) ENGINE_DETAIL_EACH(Field, __VA_ARGS__)
 #define ENGINE_METHODS(...) ENGINE_DETAIL_EACH(Method, __VA_ARGS__)
 

@@ -8,8 +8,14 @@
 namespace Engine {
 namespace {
 
+struct Registered {
+    std::string Name; // with dots, as Type::Name
+    TypeGetter Getter;
+    bool IsAlias;
+};
+
 // By short name.
-using Registry = std::multimap<std::string_view, TypeGetter>;
+using Registry = std::multimap<std::string_view, Registered>;
 
 Registry& AllRecords() {
     static auto* const registry = new Registry;
@@ -23,8 +29,12 @@ bool SameName(std::string_view left, std::string_view right, bool ignoreCase) {
 
 }
 
-Detail::TypeRegistration::TypeRegistration(std::string_view qualifiedName, TypeGetter getter) {
-    AllRecords().emplace(qualifiedName.substr(qualifiedName.rfind(':') + 1), getter);
+Detail::TypeRegistration::TypeRegistration(std::string_view qualifiedName, TypeGetter getter, bool isAlias) {
+    std::string name(qualifiedName);
+    for (std::size_t at; (at = name.find("::")) != std::string::npos;)
+        name.replace(at, 2, ".");
+    AllRecords().emplace(qualifiedName.substr(qualifiedName.rfind(':') + 1),
+                         Registered{std::move(name), getter, isAlias});
 }
 
 Type& Detail::NewType(std::string_view name, Type::AnyShape form, std::shared_ptr<void> (*create)()) {
@@ -132,12 +142,15 @@ const Type* Type::Find(std::string_view name, const Type* base) {
     int matches = 0;
     const auto [first, last] = AllRecords().equal_range(name.substr(name.rfind('.') + 1));
     for (auto entry = first; entry != last; ++entry) {
-        const Type& type = entry->second();
-        if (!type.Name.ends_with(name) || (base && !type.DerivesFrom(*base)))
+        const std::string& registered = entry->second.Name;
+        if (!registered.ends_with(name))
             continue;
-        if (type.Name.size() == name.size())
+        const Type& type = entry->second.Getter();
+        if (base && !type.DerivesFrom(*base))
+            continue;
+        if (registered.size() == name.size())
             return &type;
-        if (type.Name[type.Name.size() - name.size() - 1] == '.') {
+        if (registered[registered.size() - name.size() - 1] == '.') {
             match = &type;
             ++matches;
         }
@@ -147,8 +160,10 @@ const Type* Type::Find(std::string_view name, const Type* base) {
 
 std::vector<const Type*> Type::AllDerivedFrom(const Type& base) {
     std::vector<const Type*> types;
-    for (const auto& [_, getter] : AllRecords()) {
-        if (const Type& type = getter(); type != base && type.DerivesFrom(base))
+    for (const auto& [_, registered] : AllRecords()) {
+        if (registered.IsAlias)
+            continue;
+        if (const Type& type = registered.Getter(); type != base && type.DerivesFrom(base))
             types.push_back(&type);
     }
     return types;

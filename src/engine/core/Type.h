@@ -204,9 +204,9 @@ public:
 
 namespace Detail {
 
-// Types are built on first use; this only remembers the name.
+// Types are built on first use; this only remembers the name. An alias is a second name for the same type.
 struct TypeRegistration {
-    TypeRegistration(std::string_view qualifiedName, TypeGetter getter);
+    TypeRegistration(std::string_view qualifiedName, TypeGetter getter, bool isAlias = false);
 };
 
 }

@@ -47,6 +47,8 @@ ENGINE_DESCRIBE(TypeTest::Repeat, Step) {
     ENGINE_FIELDS(Steps);
 }
 
+ENGINE_ALIAS(TypeTest::Repeat, TypeTest::Again);
+
 ENGINE_DESCRIBE(TypeTest::Sample) {
     ENGINE_FIELDS(Id, Small, Feeling, Scale, Tint, Note, Seen, Flags, First);
 }
@@ -59,6 +61,14 @@ TEST(Json, EveryShapeSurvivesARoundTrip) {
     EXPECT_EQ(sample.First->Delay, 0.5f);
     EXPECT_EQ(dynamic_cast<Repeat&>(*sample.First).Unused, 7);
     EXPECT_EQ(Engine::WriteJson(sample).dump(), text);
+}
+
+TEST(Json, AnAliasFindsTheSameTypeAndIsListedOnce) {
+    EXPECT_EQ(Engine::Type::Find("TypeTest.Again"), &Repeat::StaticType());
+    EXPECT_EQ(Engine::Type::Find("Again", &Step::StaticType()), &Repeat::StaticType());
+    const auto sample = Engine::ReadJson<Sample>(Engine::ParseJson(R"({"First":{"$type":"TypeTest.Again"}})"));
+    EXPECT_NE(dynamic_cast<Repeat*>(sample.First.get()), nullptr);
+    EXPECT_EQ(std::ranges::count(Engine::Type::AllDerivedFrom(Step::StaticType()), &Repeat::StaticType()), 1);
 }
 
 TEST(Json, AnErrorNamesItsPlace) {

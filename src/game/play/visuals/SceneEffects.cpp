@@ -46,6 +46,8 @@ ENGINE_DESCRIBE(Game::MeshSortingLayer, Engine::Component) {
 ENGINE_DESCRIBE(Game::SpriteColorProxy, Engine::Component) {
     ENGINE_FIELDS(Color, TargetSprite);
 }
+// The battle's unit art knows it by this name.
+ENGINE_ALIAS(Game::SpriteColorProxy, Game::SpriteRendererProxy);
 
 void CameraResolution::SetResolution() {
     const glm::vec2 screen = Engine::Service<Engine::Platform>().GetDisplay().Size();
