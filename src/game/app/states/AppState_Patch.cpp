@@ -134,10 +134,9 @@ Engine::Task<> AppState_Patch::EnsureWholeContent() {
     AssetService::OnDownloadRetry.Remove(this);
 
     const std::string remotePath = GetRemoteCatalogPath();
-    if (remotePath.empty())
-        co_return;
-    AssetService::GetAllAssetDownloadHandle()->StartDownloadWaitForCompletion();
-    if (AssetService::GetAllAssetDownloadHandle()->IsDone())
+    // A handle made now holds only the bundles that are not in the cache. Waiting here for the downloader's retries
+    // would hold the title for as long as the server stays away.
+    if (remotePath.empty() || AssetService::GetAllAssetDownloadHandle()->IsDone())
         co_return;
 
     Engine::Log::Warning("The new content is incomplete, so this run uses the built-in content");
