@@ -159,7 +159,8 @@ LoadHandle Content::LoadCatalogAsync(std::string source) {
                 const std::string copy = fmt::format("{}/{}", CatalogCacheName, source.substr(source.rfind('/') + 1));
                 Guarded([&] { Service<Platform>().GetDataFolder().Replace(copy, body); });
             };
-            operation.Downloads.push_back(std::make_shared<Download>(source, LargestCatalog, receive));
+            operation.Downloads.push_back(
+                std::make_shared<Download>(source, LargestCatalog, receive, CatalogTimeoutSeconds));
         }
         operation.Finish = [this, catalog](LoadOperation& load) {
             CatalogList catalogs = Catalogs();

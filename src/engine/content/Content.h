@@ -53,6 +53,8 @@ public:
     const std::vector<std::shared_ptr<const Catalog>>& Catalogs();
     // From a path or a URL. A downloaded one is also kept in CatalogCacheFolder.
     LoadHandle LoadCatalogAsync(std::string source);
+    // The start waits for a catalog before it shows anything, so a silent server must not hold it for long.
+    double CatalogTimeoutSeconds = 10;
     void ClearCatalogs();
     std::string CatalogCacheFolder() const;
 

@@ -9,9 +9,11 @@ namespace {
 constexpr int RedirectLimit = 5;
 }
 
-Download::Download(std::string url, std::int64_t sizeLimit, std::function<void(const std::string&)> receive)
+Download::Download(std::string url, std::int64_t sizeLimit, std::function<void(const std::string&)> receive,
+                   double timeoutSeconds)
     : _url(std::move(url)), _sizeLimit(sizeLimit), _receive(std::move(receive)),
-      _transfer(Service<Platform>().GetHttp().Start({.Url = _url, .RedirectLimit = RedirectLimit})) {}
+      _transfer(Service<Platform>().GetHttp().Start(
+          {.Url = _url, .TimeoutSeconds = timeoutSeconds, .RedirectLimit = RedirectLimit})) {}
 
 Download::~Download() {
     if (_transfer)

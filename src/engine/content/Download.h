@@ -12,8 +12,9 @@ class HttpTransfer;
 // One GET, whose body is handed on once it is whole. It needs no frame loop, and stops when dropped.
 class Download {
 public:
-    // `receive` throws to refuse the body.
-    Download(std::string url, std::int64_t sizeLimit, std::function<void(const std::string&)> receive);
+    // `receive` throws to refuse the body. Without a time-out it waits as long as bytes keep coming.
+    Download(std::string url, std::int64_t sizeLimit, std::function<void(const std::string&)> receive,
+             double timeoutSeconds = 0);
     ~Download();
 
     // Says whether it is done.

@@ -23,6 +23,11 @@ class BundleServer {
 public:
     explicit BundleServer(Package package) : _package(std::move(package)) {
         _server.Get("/v2/catalog.json", [this](const auto&, auto& response) { response.body = _package.CatalogText; });
+        _server.Get("/v2/silent/catalog.json", [this](const auto&, auto& response) {
+            while (Stalled)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            response.body = _package.CatalogText;
+        });
         _server.Get(R"(/v2/((\w+)_\w+\.bundle))",
                     [this](const auto& request, auto& response) { Serve(request, response); });
         // An idle connection would hold up the server's end.
@@ -116,6 +121,16 @@ protected:
 };
 
 } // namespace
+
+TEST_F(Downloads, ASilentServerHoldsTheCatalogOnlyUntilItsTimeOut) {
+    Content::Get().CatalogTimeoutSeconds = 0.3;
+    server->Stalled = true;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Await(AssetService::UpdateNewRemoteCatalogAsync(server->Url + "/silent", "catalog.json")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(Text("a"), "old");
+    EXPECT_THAT(log.Errors, Contains(HasSubstr("silent")));
+}
 
 TEST_F(Downloads, ChangedBundlesComeOneAtATimeAndAreTheOnesThatLoad) {
     const Handle all = AssetService::GetAllAssetDownloadHandle();
