@@ -1,4 +1,5 @@
 #include "allocations/Allocations.h"
+#include "bench/Bars.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/app/Application.h"
 #include "engine/content/AssetLoader.h"
@@ -71,5 +72,7 @@ void SkeletonsAndParticles(benchmark::State& state) {
 }
 
 BENCHMARK(SkeletonsAndParticles)->Args({200, 2000})->Args({200, 0})->Args({0, 2000})->Unit(benchmark::kMillisecond);
+const Bench::Bar SkeletonsBar("SkeletonsAndParticles/200/2000", "bar ≤ 1 ms CPU",
+                              [](const Bench::Figures& row) { return row.CpuMs() <= 1; });
 
 }

@@ -1,4 +1,5 @@
 #include "allocations/Allocations.h"
+#include "bench/Bars.h"
 #include "engine/content/Package.h"
 #include "kit/assets/AssetObjectPoolManager.h"
 
@@ -30,6 +31,8 @@ void PooledGetAndRelease(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(PooledGetAndRelease);
+const Bench::Bar PooledBar("PooledGetAndRelease", "bar: no allocation",
+                           [](const Bench::Figures& row) { return row.Counter("allocations") == 0; });
 
 void InstantiateAndDestroy(benchmark::State& state) {
     Runtime runtime;

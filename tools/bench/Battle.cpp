@@ -1,4 +1,5 @@
 #include "allocations/Allocations.h"
+#include "bench/Bars.h"
 #include "engine/app/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/TemporaryFolder.h"
@@ -72,6 +73,8 @@ void BattleWithShots(benchmark::State& state) {
     state.counters["drawCalls"] = Service<Renderer>().Stats().DrawCalls;
 }
 BENCHMARK(BattleWithShots)->Arg(60)->Unit(benchmark::kMillisecond);
+const Bench::Bar ShotsBar("BattleWithShots/60", "bar ≤ 0.5 ms CPU",
+                          [](const Bench::Figures& row) { return row.CpuMs() <= 0.5; });
 
 // Nothing spawns, hits or dies.
 void BattleMarching(benchmark::State& state) {
@@ -85,5 +88,12 @@ void BattleMarching(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BattleMarching)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+const Bench::Bar MarchingBar("BattleMarching/100", "bar: no allocation",
+                             [](const Bench::Figures& row) { return row.Counter("allocations") == 0; });
+const Bench::Bar MarchingCrowdBar("BattleMarching/1000", "bar: no allocation, CPU ≤ 12 × BattleMarching/100",
+                                  [](const Bench::Figures& row) {
+                                      return row.Counter("allocations") == 0 &&
+                                             row.CpuMs() <= 12 * row.Row("BattleMarching/100").CpuMs();
+                                  });
 
 }

@@ -1,4 +1,9 @@
+#include "bench/Play.h"
+
+#include "bench/Bars.h"
+#include "bench/PlainLayers.h"
 #include "engine/app/Application.h"
+#include "engine/async/Time.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/TemporaryFolder.h"
 #include "engine/render/Renderer.h"
@@ -16,10 +21,13 @@
 #include "game/play/battle/EnemyGenerator.h"
 #include "game/play/battle/ProjectileController.h"
 #include "game/play/hud/GameUI.h"
+#include "game/play/hud/popups/UIFailedPopUp.h"
+#include "game/play/hud/popups/UIStageClearPopUp.h"
 #include "game/play/monsters/VoppyMonster.h"
 #include "kit/ui/UIManager.h"
 #include "launch/Launch.h"
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -86,6 +94,19 @@ private:
     Application _app{_platform};
 };
 
+// Squeezes a monster, and throws a potion that the front enemy needs: a quick player who never errs.
+void Serve(int round) {
+    Game::Battle::BattleArea& battle = *GameInstance::Current().BattleArea;
+    const auto monsters = Service<World>().FindAll<Game::Voppy::VoppyMonster>();
+    Game::Voppy::VoppyMonster& monster = *monsters[round % monsters.size()];
+    monster.OnPress(monster.GetNode().WorldPosition());
+
+    for (const Game::Battle::BattleUnit* unit : battle.BattleUnitController->GetUnitList()) {
+        if (!unit->Expire)
+            return battle.ProjectileController->ShotPotion(unit->Info.HpSet->Currenct().back());
+    }
+}
+
 // Fills the field up to twenty enemies, squeezes a monster, and throws a potion that the front enemy needs.
 void KeepBusy(int round) {
     Game::Battle::BattleArea& battle = *GameInstance::Current().BattleArea;
@@ -96,14 +117,7 @@ void KeepBusy(int round) {
     for (auto count = units.GetUnitList().size(); count < 20; ++count)
         battle.EnemyGenerator->TryGenEnemy(rows[(round + count) % rows.size()], true);
 
-    const auto monsters = Service<World>().FindAll<Game::Voppy::VoppyMonster>();
-    Game::Voppy::VoppyMonster& monster = *monsters[round % monsters.size()];
-    monster.OnPress(monster.GetNode().WorldPosition());
-
-    for (const Game::Battle::BattleUnit* unit : units.GetUnitList()) {
-        if (!unit->Expire)
-            return battle.ProjectileController->ShotPotion(unit->Info.HpSet->Currenct().back());
-    }
+    Serve(round);
 }
 
 // Half a minute at four throws a second, each frame up to its finished batches.
@@ -130,6 +144,9 @@ void BusyRankFrame(benchmark::State& state) {
     state.counters["mostDrawCalls"] = mostDrawCalls;
 }
 BENCHMARK(BusyRankFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
+const Bench::Bar BusyRankBar("BusyRankFrame", "bar: medianMs ≤ 1, p99Ms ≤ 2, mostDrawCalls ≤ 30", [](const auto& row) {
+    return row.Counter("medianMs") <= 1 && row.Counter("p99Ms") <= 2 && row.Counter("mostDrawCalls") <= 30;
+});
 
 // The work from the click to the stage's first finished batches. On a screen, the `frames` between them also take at
 // least a sixtieth of a second each.
@@ -154,5 +171,88 @@ void PlayButtonToFirstFrame(benchmark::State& state) {
     state.counters["slowestMs"] = 1000 * slowest;
 }
 BENCHMARK(PlayButtonToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+const Bench::Bar PlayButtonBar("PlayButtonToFirstFrame", "bar: slowestMs ≤ 150",
+                               [](const auto& row) { return row.Counter("slowestMs") <= 150; });
 
+void EnterStage(RunningGame& game, int stage) {
+    Game::GameContext::Instance().SetStage(stage);
+    AppStateUpdater::Instance()->EnterGame();
+    game.RunUntil([] { return GameInstance::IsValidInstance() && GameInstance::Current().Initialized(); });
+}
+
+// The busy frame as a screen shows it, drawn at 540x960 and finished. Then the floor on the same context: eight
+// full-screen blended layers in plain GL.
+void BusyDrawnFrame(benchmark::State& state) {
+    RunningGame game;
+    EnterStage(game, RankStage);
+    auto frame = [&, frames = 0]() mutable {
+        if (const int round = frames++; round % 15 == 0)
+            KeepBusy(round / 15);
+        game.Frame();
+        Service<Renderer>().Draw();
+        glFinish();
+    };
+    for (int i = 0; i < 15; ++i)
+        frame();
+    for (auto _ : state)
+        frame();
+    state.counters["drawCalls"] = Service<Renderer>().Stats().DrawCalls;
+
+    constexpr int FloorFrames = 60;
+    const Bench::PlainLayers layers(Service<Platform>().GetDisplay().Size());
+    layers.Frame();
+    state.counters["floorMs"] = 1000 * SecondsOf([&] {
+                                    for (int i = 0; i < FloorFrames; ++i)
+                                        layers.Frame();
+                                }) /
+                                FloorFrames;
+}
+BENCHMARK(BusyDrawnFrame)->Iterations(300)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+const Bench::Bar BusyDrawnBar("BusyDrawnFrame", "bar: Time ≤ floorMs, 8 blended full-screen layers in plain GL",
+                              [](const auto& row) { return row.RealMs() <= row.Counter("floorMs"); });
+
+bool StageEnded() {
+    return Find<Game::UIStageClearPopUp>() || Find<Game::UIFailedPopUp>();
+}
+
+// A whole ordinary stage, without drawing, for a player who serves the front enemy four times a second. Time is the
+// stage's on this machine.
+void OrdinaryStage(benchmark::State& state) {
+    constexpr double LongestStage = 1200;
+    for (auto _ : state) {
+        RunningGame game;
+        EnterStage(game, LateStage);
+        const double begin = Engine::Time::UnscaledNow();
+        const double wall = SecondsOf([&] {
+            for (int frame = 0; !StageEnded() && Engine::Time::UnscaledNow() - begin < LongestStage; ++frame) {
+                if (frame % 15 == 0)
+                    Serve(frame / 15);
+                game.Frame();
+            }
+        });
+        if (!StageEnded())
+            return state.SkipWithError("The stage did not end");
+        state.SetIterationTime(wall);
+        state.counters["gameSeconds"] = Engine::Time::UnscaledNow() - begin;
+        state.counters["timesRealTime"] = state.counters["gameSeconds"] / wall;
+        state.counters["won"] = Find<Game::UIStageClearPopUp>() != nullptr;
+    }
+}
+BENCHMARK(OrdinaryStage)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+const Bench::Bar OrdinaryStageBar("OrdinaryStage", "bar: timesRealTime ≥ 100",
+                                  [](const auto& row) { return row.Counter("timesRealTime") >= 100; });
+
+}
+
+void Bench::PlayDrawnRankStage() {
+    RunningGame game;
+    Service<Renderer>().Draw();
+    EnterStage(game, RankStage);
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame % 15 == 0)
+            KeepBusy(frame / 15);
+        game.Frame();
+        Service<Renderer>().Draw();
+    }
+    glFinish();
 }

@@ -1,3 +1,4 @@
+#include "bench/Bars.h"
 #include "engine/app/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/TemporaryFolder.h"
@@ -46,5 +47,9 @@ void ScrollRecycledList(benchmark::State& state) {
         static_cast<double>(list.GetNode().FindAllBelow<Mox::UI::InfinityCell>(Inactive::Include).size());
 }
 BENCHMARK(ScrollRecycledList)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+const Bench::Bar ScrollBar("ScrollRecycledList/100000", "bar: CPU within 20% of ScrollRecycledList/100",
+                           [](const Bench::Figures& row) {
+                               return row.CpuMs() <= 1.2 * row.Row("ScrollRecycledList/100").CpuMs();
+                           });
 
 }

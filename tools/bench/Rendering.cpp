@@ -1,4 +1,6 @@
 #include "allocations/Allocations.h"
+#include "bench/Bars.h"
+#include "bench/PlainLayers.h"
 #include "engine/app/Application.h"
 #include "engine/content/Content.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -144,38 +146,10 @@ void EightFullScreenLayers(benchmark::State& state) {
 void EightFullScreenLayersFloor(benchmark::State& state) {
     Stage stage;
     stage.Platform.GetDisplay().MakeContextCurrent();
-    const glm::ivec2 size = stage.Platform.GetDisplay().Size();
-    const std::pair<GLenum, const char*> shaders[] = {{GL_VERTEX_SHADER, R"(#version 300 es
-            out vec2 uv;
-            void main() { uv = vec2(gl_VertexID & 1, gl_VertexID >> 1); gl_Position = vec4(uv * 2. - 1., 0, 1); })"},
-                                                      {GL_FRAGMENT_SHADER, R"(#version 300 es
-            precision highp float;
-            uniform sampler2D image; in vec2 uv; out vec4 color;
-            void main() { color = texture(image, uv); })"}};
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : shaders) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-    }
-    glLinkProgram(program);
-    glUseProgram(program);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Bitmap::Filled(size, glm::u8vec4(100)).Pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    const auto frame = [] {
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (int i = 0; i < 8; ++i)
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        glFinish();
-    };
-    frame();
+    const Bench::PlainLayers layers(stage.Platform.GetDisplay().Size());
+    layers.Frame();
     for (auto _ : state)
-        frame();
+        layers.Frame();
 }
 
 void FirstUseOfAGlyph(benchmark::State& state) {
@@ -202,6 +176,17 @@ BENCHMARK(SpritesAsNodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpritesFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(EightFullScreenLayers)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(EightFullScreenLayersFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+using Bench::Figures;
+const Bench::Bar SpritesBar("SpritesAsNodes", "bar ≤ 1.0 ms CPU, a draw call per atlas (2), no allocation; floor next",
+                            [](const Figures& row) {
+                                return row.CpuMs() <= 1.0 && row.Counter("drawCalls") == 2 &&
+                                       row.Counter("allocations") == 0;
+                            });
+const Bench::Bar SpritesFloorBar("SpritesFloor", "floor of SpritesAsNodes");
+const Bench::Bar LayersBar("EightFullScreenLayers", "floor next");
+const Bench::Bar LayersFloorBar("EightFullScreenLayersFloor", "floor of EightFullScreenLayers and BusyDrawnFrame");
+
 BENCHMARK(FirstUseOfAGlyph)->Unit(benchmark::kMillisecond);
 BENCHMARK(LayingOutASentence)->Unit(benchmark::kMicrosecond);
 

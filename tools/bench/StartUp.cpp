@@ -1,3 +1,6 @@
+#include "bench/StartUp.h"
+
+#include "bench/Bars.h"
 #include "engine/app/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/TemporaryFolder.h"
@@ -45,5 +48,15 @@ void StartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+const Bench::Bar StartUpBar("StartUp", "bar: titleToLobbyMs ≤ 300; the title's is on TitleInAFreshProcess",
+                            [](const Bench::Figures& row) { return row.Counter("titleToLobbyMs") <= 300; });
 
+}
+
+void Bench::ShowTitle() {
+    const Engine::TemporaryFolder folder;
+    Engine::HeadlessPlatform platform({.DataFolderPath = folder.Path()});
+    Engine::Application application(platform);
+    Launch::Start({});
+    TimeToShow<UITitleWindow>(application, Stopwatch::now());
 }

@@ -1,3 +1,4 @@
+#include "bench/Bars.h"
 #include "engine/app/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/TemporaryFolder.h"
@@ -29,5 +30,7 @@ void LoadTablesAndTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadTablesAndTexts)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+const Bench::Bar TablesBar("LoadTablesAndTexts", "bar ≤ 20 ms",
+                           [](const Bench::Figures& row) { return row.RealMs() <= 20; });
 
 }

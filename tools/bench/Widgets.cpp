@@ -1,4 +1,5 @@
 #include "allocations/Allocations.h"
+#include "bench/Bars.h"
 #include "engine/app/Application.h"
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
@@ -53,5 +54,10 @@ void StillScreenOf300Widgets(benchmark::State& state) {
 }
 
 BENCHMARK(StillScreenOf300Widgets)->Unit(benchmark::kMillisecond);
+const Bench::Bar StillScreenBar("StillScreenOf300Widgets", "bar: no layout, no shaping, no allocation, ≤ 10 draw calls",
+                                [](const Bench::Figures& row) {
+                                    return row.Counter("layouts") == 0 && row.Counter("shaped") == 0 &&
+                                           row.Counter("allocations") == 0 && row.Counter("drawCalls") <= 10;
+                                });
 
 }
