@@ -19,7 +19,7 @@ uint64_t Tools::AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 
 // The sanitizer must keep its own operator new, so listen to that. It reports malloc too.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) { // NOLINT(bugprone-reserved-identifier)

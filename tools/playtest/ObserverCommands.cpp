@@ -67,7 +67,7 @@ double ResidentMiB() {
 
 // Unlike the resident size, this falls when memory is freed, and means the same under a sanitizer.
 double HeapMiB() {
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     const size_t bytes = __sanitizer_get_current_allocated_bytes();
 #else
     const struct mallinfo2 heap = mallinfo2();
