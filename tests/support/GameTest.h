@@ -8,6 +8,7 @@
 #include "game/data/user/ClientInfoManager.h"
 #include "game/lobby/LobbyScene.h"
 #include "game/play/GameContext.h"
+#include "kit/common/Singleton.h"
 #include "kit/ui/UIManager.h"
 #include "launch/Launch.h"
 #include "support/EngineTest.h"
@@ -15,11 +16,13 @@
 
 namespace Testing {
 
-// The real game from its first scene on, by default with the embedded server. The game's plain singletons last for the
-// process, so run each test in its own, as ctest does.
+// The real game from its first scene on, by default with the embedded server. The game's plain singletons outlive an
+// engine, so each test begins with new ones, as in a process of its own.
 class GameTest : public EngineTest {
 protected:
-    using EngineTest::EngineTest;
+    explicit GameTest(Engine::HeadlessOptions options = {}) : EngineTest(std::move(options)) {
+        Mox::Common::Singletons::StartOver();
+    }
 
     static TableDataManager& Tables() { return TableDataManager::Instance(); }
     static ClientInfoManager& Player() { return ClientInfoManager::Instance(); }

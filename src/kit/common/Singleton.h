@@ -3,10 +3,28 @@
 #include "kit/common/TypeName.h"
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <type_traits>
 
 namespace Mox::Common {
+
+// What all the Singleton types share.
+class Singletons {
+public:
+    // Sets every instance made so far aside, and the next use of each makes a new one, as in a new process. The old
+    // ones are kept, never destroyed. For tests that run many games in one process; call it while none runs.
+    static void StartOver();
+    // For what a run prepares once outside a Singleton: `forget` drops it at the next StartOver.
+    static void AtStartOver(void (*forget)());
+
+private:
+    template <class T>
+    friend class Singleton;
+
+    static std::recursive_mutex& CreationLock();
+    static void Keep(void* instance);
+};
 
 // One instance for the whole process, made on first use from any thread. T keeps its constructor private and says
 // `friend Singleton;`. The instance is never destroyed, so nothing depends on the order of static destruction.
@@ -17,7 +35,13 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
     static T& Instance() {
-        [[maybe_unused]] static const bool created = (_instance = CreateInstance(), true);
+        if (T* instance = _instance.load(std::memory_order_acquire))
+            return *instance;
+        const std::scoped_lock lock(Singletons::CreationLock());
+        if (!_instance.load(std::memory_order_relaxed)) {
+            _instance.store(CreateInstance(), std::memory_order_release);
+            Singletons::AtStartOver(&Forget);
+        }
         return *_instance;
     }
 
@@ -37,6 +61,8 @@ private:
         else
             return new T();
     }
+
+    static void Forget() { Singletons::Keep(_instance.exchange(nullptr)); }
 
     static inline std::atomic<T*> _instance = nullptr;
 };

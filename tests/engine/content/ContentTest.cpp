@@ -7,6 +7,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Json.h"
+#include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/TestContent.h"
@@ -117,6 +118,22 @@ TEST_F(Loading, AMissingSceneLeavesTheOldOne) {
 TEST_F(Loading, AMalformedTemplateIsNamed) {
     EXPECT_FALSE(Content::Get().Load<Template>("cut"));
     EXPECT_THAT(log.Errors, ElementsAre(AllOf(HasSubstr("cut"), HasSubstr("parse error"))));
+}
+
+TEST_F(Loading, AnImageCutShortIsNamedAndSoIsThePageUnderASprite) {
+    const std::string page = PackedImage{2, 1, false, {1, 2, 3, 4, 5, 6, 7, 8}}.Encode();
+    const std::string sprite = PackedSprite{.Texture = "art/page", .Width = 2, .Height = 1, .Size = {2, 1}}.Encode();
+    for (const std::size_t size : {std::size_t{3}, page.size() - 1}) {
+        log.Errors.clear();
+        Testing::TestContent cut;
+        cut.Add({"art/page", "Texture", page.substr(0, size), "art"}).Add({"art/picture", "Sprite", sprite, "art"});
+        cut.Install();
+        EXPECT_FALSE(Content::Get().Load<Texture>("art/page")) << size;
+        EXPECT_FALSE(Content::Get().Load<Sprite>("art/picture")) << size;
+        EXPECT_THAT(log.Errors,
+                    ElementsAre(HasSubstr("\"art/page\""), AllOf(HasSubstr("art/picture"), HasSubstr("art/page"))))
+            << size;
+    }
 }
 
 TEST_F(Loading, ADamagedBundleIsNamedAndNeverReadWrong) {

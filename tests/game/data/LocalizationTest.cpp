@@ -19,7 +19,10 @@ struct LanguageCase {
     std::optional<int> StoredAfter;
 };
 
-struct LanguageChoice : testing::TestWithParam<LanguageCase> {};
+// The language is chosen when the texts are first needed.
+struct LanguageChoice : testing::TestWithParam<LanguageCase> {
+    LanguageChoice() { Mox::Common::Singletons::StartOver(); }
+};
 
 TEST_P(LanguageChoice, FollowsTheStoredChoiceThenTheDeviceThenEnglish) {
     Testing::HeadlessEngine engine({.SystemLanguage = GetParam().Device});

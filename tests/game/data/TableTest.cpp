@@ -13,7 +13,9 @@ using Ostrel::TableLoadFlag;
 using testing::ElementsAre;
 using testing::Pair;
 
-using ShippedData = Testing::EngineTest;
+struct ShippedData : Testing::EngineTest {
+    ShippedData() { Mox::Common::Singletons::StartOver(); }
+};
 
 TEST_F(ShippedData, TheConstantsLoadAtLaunchAndAllNineteenTablesLater) {
     const Testing::LogCapture log;

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Game::Command {
 namespace {
 
@@ -129,6 +131,18 @@ TEST_F(Commands, WhatASetCreatedStaysUntilItExpiresAndTheContextIsReused) {
 
     CommandExecutorManager::Instance()->Create(std::make_shared<CommandDataSet>(), context).SetExpire();
     EXPECT_EQ(CommandContext::GetOrCreate(), context);
+}
+
+TEST_F(Commands, AManagerThatGoesDownReleasesEveryExecutorEvenOneThatHasNotRun) {
+    Run(Splash, 100);
+    Update(1);
+    const auto running = context;
+    Run(Splash, 100);
+    CommandExecutorManager::Instance()->GetNode().DestroyNow();
+    EXPECT_EQ(root.ChildCount(), 0);
+    EXPECT_FALSE(running->GetCallback(CallbackKey::End1) || context->GetCallback(CallbackKey::End1));
+    EXPECT_EQ((std::set{CommandContext::GetOrCreate(), CommandContext::GetOrCreate()}), (std::set{running, context}));
+    EXPECT_EQ(landings, 0);
 }
 
 TEST_F(Commands, ASceneThatGoesDownMakesNoNewPools) {

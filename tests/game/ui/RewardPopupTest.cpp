@@ -1,6 +1,7 @@
 #include "engine/animation/SequenceController.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "game/data/localization/LocalizeExtension.h"
 #include "game/lobby/UILobbyCoin.h"
 #include "game/ui/PopupTest.h"
 #include "game/ui/UIBaseItemIcon.h"
@@ -13,6 +14,12 @@ using namespace Engine;
 using enum ITEMTYPE;
 
 struct RewardPopup : Testing::PopupTest {
+    // The settings asset outlives the test.
+    ~RewardPopup() override {
+        OutgamePrefabPath::Instance()->FXRewardCoin = _coinEffect;
+        OutgamePrefabPath::Instance()->FXRewardHeart = _heartEffect;
+    }
+
     Ref<UIRewardCollectPopup> Open(std::vector<ItemInfo> rewards) {
         UIPopupHelper::OpenRewardCollectInternal(std::move(rewards), [this] { ++Completions; });
         RunSeconds(0.3);
@@ -20,6 +27,10 @@ struct RewardPopup : Testing::PopupTest {
     }
 
     int Completions = 0;
+
+private:
+    const AssetRef _coinEffect = OutgamePrefabPath::Instance()->FXRewardCoin;
+    const AssetRef _heartEffect = OutgamePrefabPath::Instance()->FXRewardHeart;
 };
 
 TEST_F(RewardPopup, CollectingFliesTheCurrenciesToTheirCountersAndCompletesOnce) {
@@ -61,12 +72,18 @@ TEST_F(RewardPopup, AMissingOrEmptyEffectStillClosesIt) {
     for (const char* effect : {"", "templates/absent", "templates/ui/Icon"}) {
         OutgamePrefabPath::Instance()->FXRewardCoin.Key = effect;
         Log.Errors.clear();
+        Player().CurrencyInfo().Apply(0, 5, 0);
         const auto popup = Open({{COIN, 5}});
         TapOn("Collect");
         Await(popup->Await(), 0.3);
         EXPECT_EQ(std::exchange(Completions, 0), 1) << effect;
         EXPECT_EQ(Manager().GetUIStackCount(), 0);
         EXPECT_FALSE(Log.Errors.empty());
+        // The counter still counts up to what the player has.
+        const Engine::Label& counter = *popup->UICoin->CoinText;
+        EXPECT_NE(counter.Text(), Extension::ToCommaString(Player().CurrencyInfo().Coin())) << effect;
+        RunSeconds(1.5);
+        EXPECT_EQ(counter.Text(), Extension::ToCommaString(Player().CurrencyInfo().Coin())) << effect;
     }
 }
 

@@ -108,6 +108,8 @@ TEST_F(Assets, DisposalCancelsAndReleasesALoadUnderWay) {
     AssetService::GameScopeReset();
     RunFrames(2);
     EXPECT_EQ(run.Status(), TaskStatus::Cancelled);
+    // The engine's load ran to its end, but as a released one it keeps nothing.
+    EXPECT_EQ(handle->Status(), LoadStatus::Succeeded);
     EXPECT_FALSE(handle.Result());
 }
 

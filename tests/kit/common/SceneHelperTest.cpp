@@ -1,3 +1,4 @@
+#include "engine/async/Coroutine.h"
 #include "engine/async/Time.h"
 #include "engine/core/Describe.h"
 #include "engine/ui/ScrollView.h"
@@ -79,9 +80,12 @@ TEST_F(SceneHelpers, AGaugeMovesInWholeStepsAndStopsQuietlyWhenItIsDestroyed) {
     RunSeconds(1);
     EXPECT_EQ(slider.Value(), 10);
 
+    const std::size_t counting = Coroutine::LiveCount();
     EngineExtension::StartGaugeUp(slider, 10, 0, 1);
     slider.GetNode().Destroy();
-    RunSeconds(1.1);
+    RunFrames(2);
+    EXPECT_EQ(Coroutine::LiveCount(), counting);
+    EXPECT_THAT(Log.Errors, testing::IsEmpty());
 }
 
 TEST_F(SceneHelpers, AToastRisesAndGoesEvenIfItsParentGoesFirst) {

@@ -1,3 +1,4 @@
+#include "engine/async/Coroutine.h"
 #include "engine/async/Time.h"
 #include "kit/effects/utility/AutoDestroy.h"
 #include "kit/effects/utility/ObjectAutoScaler.h"
@@ -9,6 +10,7 @@ using namespace Ostrel;
 using LifetimeEffectsTest = Testing::SceneTest;
 
 TEST_F(LifetimeEffectsTest, ADelayedNodeWaitsAtEveryEnableAndNotBeyondItsLife) {
+    const std::size_t waits = Coroutine::LiveCount();
     Node& root = Make(R"({"Children": [{"Components": {"ObjectDelayActivator": {"delay": 0.5}}}]})");
     Node& node = root.Child(0);
     const auto shownAfter = [&](double seconds) {
@@ -27,8 +29,11 @@ TEST_F(LifetimeEffectsTest, ADelayedNodeWaitsAtEveryEnableAndNotBeyondItsLife) {
     node.SetActive(false);
     node.SetActive(true);
     EXPECT_FALSE(shownAfter(0.1));
+    const Ref<Node> waiting = node;
     root.Destroy();
-    RunSeconds(1);
+    RunFrames(2);
+    EXPECT_FALSE(waiting);
+    EXPECT_EQ(Coroutine::LiveCount(), waits);
 }
 
 TEST_F(LifetimeEffectsTest, ATimerDestroysOrHandsBackAndDisablingCutsItShort) {

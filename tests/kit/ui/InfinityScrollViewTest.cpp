@@ -176,6 +176,17 @@ TEST_F(RecycledList, AHorizontalListReportsItsEndsOnlyThere) {
             view.OnDrag({});
             EXPECT_EQ(Heard, expected) << travel;
         }
+
+        // Either end takes a pull of the margin's length; at the far end the margin adds to the position itself.
+        view.m_EndScrollMargin = 20;
+        const float end = 750 + forward * 20;
+        for (const auto& [travel, expected] :
+             {std::pair(-10.0f, ""), {-30, "start "}, {end - 5, ""}, {end + 5, "end "}}) {
+            Heard.clear();
+            view.Content().SetAnchoredPosition({forward * travel, 0});
+            view.OnDrag({});
+            EXPECT_EQ(Heard, expected) << travel;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Bytes.h"
 #include "engine/platform/headless/TemporaryFolder.h"
 #include "standins/server/Database.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -114,6 +115,21 @@ TEST_F(ServerTest, KeepsOneAccountForEachGuidAndNoSecretInTheClear) {
         bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
         for (const std::string& secret : {other.AuthId, other.Token, std::string("the-first-guid")})
             EXPECT_EQ(bytes.str().find(secret), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(ServerTest, LogsNoSecret) {
+    const Testing::LogCapture log;
+    const Player player = Join("the-secret-guid");
+    PostRaw("account/login", R"({"authid": ")" + player.AuthId);
+    Post("account/login", {{"authid", player.Token}});
+    Post("game/sync", Json::object(), player.AuthId);
+    Post("rank/add_rank", {{"rank_point", player.Token}, {"nickname", player.AuthId}}, player.Token);
+    for (const auto* lines : {&log.Infos, &log.Warnings, &log.Errors}) {
+        for (const std::string& line : *lines) {
+            for (const std::string& secret : {player.AuthId, player.Token, std::string("the-secret-guid")})
+                EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Describe.h"
 #include "kit/backend/ServerAddress.h"
 #include "kit/common/AssetSingleton.h"
+#include "kit/common/Singleton.h"
 
 #include <fmt/format.h>
 
@@ -16,16 +17,26 @@ ENGINE_DESCRIBE(GameSystemSettings, Engine::Asset) {
 }
 
 Engine::Ref<GameSystemSettings> GameSystemSettings::Instance() {
-    if (!NullableInstance())
+    if (!NullableInstance()) {
         _instance = std::make_shared<GameSystemSettings>();
+        Mox::Common::Singletons::AtStartOver(&Forget);
+    }
     return _instance.get();
 }
 
 Engine::Ref<GameSystemSettings> GameSystemSettings::NullableInstance() {
-    if (!_instance)
+    if (!_instance) {
         _instance =
             std::static_pointer_cast<GameSystemSettings>(SingletonAssets::LoadBuiltIn(ResourcesPath(), StaticType()));
+        if (_instance)
+            Mox::Common::Singletons::AtStartOver(&Forget);
+    }
     return _instance.get();
+}
+
+// The links were expanded with the address of the run that loaded them.
+void GameSystemSettings::Forget() {
+    _instance = nullptr;
 }
 
 std::string GameSystemSettings::FullPath() {

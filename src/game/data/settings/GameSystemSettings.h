@@ -48,5 +48,7 @@ public:
     std::string ApplicationIdentifier;
 
 private:
+    static void Forget();
+
     static inline std::shared_ptr<GameSystemSettings> _instance;
 };

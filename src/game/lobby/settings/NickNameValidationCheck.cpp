@@ -25,8 +25,10 @@ bool IsNameCharacter(char32_t character) {
 NickNameValidationCheck::NickNameValidationCheck() {
     if (_nickNameFilter)
         return;
-    if (const auto words = TableDataManager::Instance().WordDataTable->GetWordList(); !words.empty())
+    if (const auto words = TableDataManager::Instance().WordDataTable->GetWordList(); !words.empty()) {
         _nickNameFilter.emplace(words);
+        Mox::Common::Singletons::AtStartOver([] { _nickNameFilter.reset(); });
+    }
 }
 
 InputValidationResult NickNameValidationCheck::GetResult(const std::string& value) const {

@@ -98,11 +98,14 @@ void CommandExecutorManager::OnUpdate(float deltaTime) {
     _expired.clear();
 }
 
+// Those created since the last update have not run yet, but hold their contexts all the same.
 void CommandExecutorManager::OnDestroy() {
     SceneSingletonMono::OnDestroy();
-    for (const auto& executor : std::exchange(_update, {})) {
-        if (executor)
-            executor->OnRelease();
+    for (auto* executors : {&_update, &_created}) {
+        for (const auto& executor : std::exchange(*executors, {})) {
+            if (executor)
+                executor->OnRelease();
+        }
     }
 }
 
