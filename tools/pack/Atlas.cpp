@@ -16,7 +16,9 @@ using Engine::PackedImage;
 
 namespace {
 
-constexpr int LargestPage = 2048;
+// As large as the engine takes: an atlas split over pages breaks a batch wherever pictures from two pages overlap,
+// as they do all over a screen that draws from one folder.
+constexpr int LargestPage = PackedImage::MaxSide;
 constexpr int SmallestPage = 256;
 // Each picture's edge is repeated this far, so that filtering never reaches a neighbour.
 constexpr int Margin = 4;

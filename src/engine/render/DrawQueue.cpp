@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 
@@ -18,7 +19,10 @@ QueuedDrawable Ranked(Drawable& drawable, std::uint64_t sequence) {
 }
 
 constexpr auto DrawnBefore = [](const QueuedDrawable& a, const QueuedDrawable& b) {
-    return a.Rank != b.Rank ? a.Rank < b.Rank : a.Depth != b.Depth ? a.Depth > b.Depth : a.Sequence < b.Sequence;
+    return a.Grouped != b.Grouped ? b.Grouped
+           : a.Rank != b.Rank     ? a.Rank < b.Rank
+           : a.Depth != b.Depth   ? a.Depth > b.Depth
+                                  : a.Sequence < b.Sequence;
 };
 
 SpriteMask* UsableMask(SpriteMask* mask) {
@@ -48,6 +52,7 @@ void DrawQueue::Add(Drawable& drawable) {
         Sort();
     drawable._slot = _queue.size();
     _queue.push_back({.Target = &drawable, .Sequence = _sequence++});
+    ++_queueVersion;
 }
 
 void DrawQueue::Remove(Drawable& drawable) {
@@ -55,34 +60,61 @@ void DrawQueue::Remove(Drawable& drawable) {
         return;
     _queue[std::exchange(drawable._slot, Drawable::NotQueued)].Target = nullptr;
     ++_gaps;
+    ++_queueVersion;
 }
 
+// Grouped drawables are neither ranked nor touched here, so that a crowd of groups costs little more than the groups.
 void DrawQueue::Sort() {
-    const bool hadGaps = std::exchange(_gaps, 0) > 0;
-    if (hadGaps)
-        std::erase_if(_queue, [](const QueuedDrawable& entry) { return !entry.Target; });
-    for (QueuedDrawable& entry : _queue)
-        entry = Ranked(*entry.Target, entry.Sequence);
-
-    const bool wasSorted = std::ranges::is_sorted(_queue, DrawnBefore);
-    if (!wasSorted)
-        std::ranges::sort(_queue, DrawnBefore);
-    if (hadGaps || !wasSorted)
-        for (std::size_t slot = 0; slot < _queue.size(); ++slot)
+    const auto renumber = [&](std::size_t from, std::size_t to) {
+        for (std::size_t slot = from; slot < to; ++slot)
             _queue[slot].Target->_slot = slot;
+    };
+    const bool hadGaps = std::exchange(_gaps, 0) > 0;
+    if (hadGaps) {
+        std::erase_if(_queue, [](const QueuedDrawable& entry) { return !entry.Target; });
+        renumber(0, _queue.size());
+    }
+    const World* world = FindService<World>();
+    const std::uint64_t hierarchy = world ? world->HierarchyVersion() : _gatheredHierarchy + 1;
+    const bool regrouped = hierarchy != _gatheredHierarchy || _queueVersion != _gatheredQueue;
+    if (regrouped) {
+        Regroup();
+        _gatheredHierarchy = hierarchy;
+        _gatheredQueue = _queueVersion;
+    }
 
-    ++_pass;
+    for (QueuedDrawable& entry : _queue)
+        if (!entry.Grouped)
+            entry = Ranked(*entry.Target, entry.Sequence);
+    const auto grouped = std::ranges::find_if(_queue, &QueuedDrawable::Grouped);
+    const bool placed = std::ranges::all_of(grouped, _queue.end(), &QueuedDrawable::Grouped);
+    if (!placed || !std::ranges::is_sorted(_queue.begin(), grouped, DrawnBefore)) {
+        std::ranges::sort(_queue, DrawnBefore);
+        // Unless the groups changed, the grouped ones keep their ranks, and so their places.
+        renumber(0, placed ? grouped - _queue.begin() : _queue.size());
+    }
+
+    for (SortingGroup* group : _groups) {
+        for (QueuedDrawable& member : group->_members)
+            member = Ranked(*member.Target, member.Sequence);
+        if (!std::ranges::is_sorted(group->_members, DrawnBefore))
+            std::ranges::sort(group->_members, DrawnBefore);
+    }
+}
+
+void DrawQueue::Regroup() {
+    for (QueuedDrawable& entry : _queue)
+        entry.Grouped = false;
     for (SortingGroup* group : _groups) {
         group->_members.clear();
         Gather(*group, group->GetNode());
-        std::ranges::sort(group->_members, DrawnBefore);
     }
 }
 
 void DrawQueue::Gather(SortingGroup& group, Node& node) {
     const auto take = [&](Drawable& member) {
-        member._groupedIn = _pass;
-        group._members.push_back(Ranked(member, group._members.size()));
+        _queue[member._slot].Grouped = true;
+        group._members.push_back({.Target = &member, .Sequence = group._members.size()});
     };
     const auto isQueued = [](const Drawable* drawable) { return drawable && drawable->_slot != Drawable::NotQueued; };
 
@@ -102,14 +134,13 @@ void DrawQueue::Gather(SortingGroup& group, Node& node) {
 
 void DrawQueue::Draw(LayerMask layers, DrawList& list) {
     _layers = layers;
-    DrawEach(_queue, list, false);
+    DrawEach(_queue, list);
 }
 
-void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, bool grouped) {
+void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list) {
     for (const QueuedDrawable& entry : drawables) {
         Drawable* drawable = entry.Target;
-        if (!drawable || (drawable->_groupedIn == _pass) != grouped ||
-            !_layers.Contains(drawable->GetNode().GetLayer()))
+        if (!drawable || entry.Grouped || !_layers.Contains(drawable->GetNode().GetLayer()))
             continue;
         const SpriteMask* mask = drawable->Masking == MaskMode::None ? nullptr : MaskOf(*drawable);
         if (mask)

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-// The enabled drawables. They stay sorted between frames, so a frame in which no order changed sorts nothing.
+// The enabled drawables. They stay sorted between frames, so a frame in which no order changed sorts nothing, and the
+// groups keep their members until the hierarchy or the set of drawables changes.
 class DrawQueue {
 public:
     void Add(Drawable& drawable);
@@ -20,15 +21,19 @@ public:
 private:
     friend class SortingGroup;
 
+    void Regroup();
     void Gather(SortingGroup& group, Node& node);
-    void DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, bool grouped = true);
+    void DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list);
 
     // A removed one leaves a gap until the next sort.
     std::vector<QueuedDrawable> _queue;
     std::size_t _gaps = 0;
     std::vector<SortingGroup*> _groups;
     std::uint64_t _sequence = 0;
-    std::uint64_t _pass = 1;
+    // What the groups' members were gathered from: the hierarchy's version and the queue's own.
+    std::uint64_t _gatheredHierarchy = 0;
+    std::uint64_t _gatheredQueue = 0;
+    std::uint64_t _queueVersion = 1;
     LayerMask _layers;
 };
 

@@ -47,8 +47,6 @@ private:
     static constexpr std::size_t NotQueued = -1;
 
     std::size_t _slot = NotQueued;
-    // The last pass in which a group took this over.
-    std::uint64_t _groupedIn = 0;
 };
 
 // A drawable with its place in the order.
@@ -58,6 +56,8 @@ struct QueuedDrawable {
     std::int64_t Rank = 0;
     float Depth = 0;
     std::uint64_t Sequence = 0;
+    // In the queue: a group draws it. Such entries keep to the end of the queue, where nothing sorts them.
+    bool Grouped = false;
 };
 
 // Draws everything under its node as one thing, at the group's own place in the order. Inside, equals are drawn in

@@ -24,6 +24,10 @@ glm::vec3 Divided(glm::vec3 value, glm::vec3 divisor, glm::vec3 fallback) {
 
 }
 
+void Node::Restructured() {
+    ++Service<World>()._hierarchyVersion;
+}
+
 ENGINE_DESCRIBE(Engine::Node, Object) {
     ENGINE_PROPERTY(Name);
     type.Property<&Node::IsActive, &Node::SetActive>("Active");
@@ -50,6 +54,7 @@ Node& Node::Create(std::string name, Node* parent) {
     node->_activeInHierarchy = !parent || parent->_activeInHierarchy;
     node->Siblings().push_back(node.get());
     ++world._nodeCount;
+    ++world._hierarchyVersion;
     if (parent)
         parent->Tell(&Component::OnChildrenChanged, "OnChildrenChanged");
     return *node;
@@ -141,6 +146,7 @@ void Node::Remove(Component& component) {
     _ownedComponents.erase(_ownedComponents.begin() + index);
     component._node = nullptr;
     component.Expire();
+    Restructured();
 }
 
 Component& Node::Attach(std::shared_ptr<Component> component) {
@@ -150,6 +156,7 @@ Component& Node::Attach(std::shared_ptr<Component> component) {
     added._node = this;
     _components.push_back(&added);
     _ownedComponents.push_back(std::move(component));
+    Restructured();
     if (!_dormant) {
         added.Create();
         added.Refresh();
@@ -183,6 +190,7 @@ void Node::UpdateActivity(std::vector<Component*>& changed) {
     const bool active = _active && !_dormant && !_dying && (!_parent || _parent->_activeInHierarchy);
     if (std::exchange(_activeInHierarchy, active) == active)
         return;
+    Restructured();
     changed.insert(changed.end(), _components.begin(), _components.end());
     for (Node* child : _children)
         child->UpdateActivity(changed);
@@ -196,6 +204,7 @@ void Node::Unlink() {
     std::vector<Node*>& siblings = Siblings();
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
     _parent = nullptr;
+    Restructured();
 }
 
 void Node::SetParent(Node* parent, Keep keep) {
@@ -246,6 +255,7 @@ void Node::SetSiblingIndex(int index) {
         return;
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, this);
+    Restructured();
     if (_parent)
         _parent->Tell(&Component::OnChildrenChanged, "OnChildrenChanged");
 }

@@ -188,6 +188,7 @@ private:
     }
     void MarkMoved();
     void UpdateWorldTransform() const;
+    static void Restructured();
 
     std::vector<Node*>& Siblings() const;
     void Unlink();

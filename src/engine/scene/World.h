@@ -41,6 +41,10 @@ public:
 
     std::span<Node* const> Roots() const { return _roots; }
     std::size_t NodeCount() const { return _nodeCount; }
+    // Changes whenever a node is made, destroyed, moved to another parent or place among its siblings, becomes active
+    // or inactive, or gains or loses a component: whatever changes which components lie below a node, and in which
+    // order.
+    std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
 
     // The first node, in hierarchy order, that the test accepts.
     Node* Search(FunctionRef<bool(Node&)> test, Inactive inactive = Inactive::Skip);
@@ -87,6 +91,7 @@ private:
 
     std::vector<Node*> _roots;
     std::size_t _nodeCount = 0;
+    std::uint64_t _hierarchyVersion = 0;
     Scene _activeScene;
     std::vector<Scene> _loadedScenes;
     std::uint16_t _lastSceneId = 1;

@@ -71,6 +71,34 @@ TEST_F(Rendering, ASortingGroupIsDrawnAsOne) {
     EXPECT_TRUE(Shows({0.25, 0.25}, Green));
 }
 
+// The members are kept from frame to frame, so each way of changing the hierarchy must reach them.
+TEST_F(Rendering, AGroupFollowsItsHierarchyFromFrameToFrame) {
+    auto& group = Node::Create().Add<SortingGroup>();
+    group.SortingOrder = 2;
+    SpriteRenderer& red = Show(Square(Red), {}, &group.GetNode());
+    SpriteRenderer& green = Show(Square(Green), {}, &group.GetNode());
+    SpriteRenderer& blue = Show(Square(Blue));
+    blue.SortingOrder = 1;
+    const auto onTop = [&] {
+        Shoot();
+        return At({0, 0});
+    };
+
+    EXPECT_EQ(onTop(), Green);
+    blue.GetNode().SetParent(&group.GetNode());
+    EXPECT_EQ(onTop(), Blue) << "ranked among the members";
+    blue.SortingOrder = 0;
+    EXPECT_EQ(onTop(), Blue) << "the last in the hierarchy";
+    blue.GetNode().MoveToFirst();
+    EXPECT_EQ(onTop(), Green);
+    green.GetNode().SetActive(false);
+    EXPECT_EQ(onTop(), Red);
+    red.GetNode().SetParent(nullptr);
+    EXPECT_EQ(onTop(), Blue) << "the group is above what left it";
+    red.SortingOrder = 3;
+    EXPECT_EQ(onTop(), Red);
+}
+
 TEST_F(Rendering, ACameraDrawsItsLayersIntoItsTexture) {
     const Layer battle("Battle");
     auto& camera = Node::Create().Add<Camera>();
