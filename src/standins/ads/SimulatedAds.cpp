@@ -102,7 +102,7 @@ private:
         if (_strip)
             return;
         _strip = ShowOverlay("templates/standins/SimulatedBanner");
-        if (Node* strip = _strip ? _strip->FindPath("Strip") : nullptr) {
+        if (Node* strip = _strip ? _strip->FindPath("SafeArea/Strip") : nullptr) {
             UiRect& rect = UiRect::Of(*strip);
             rect.SetAnchor(_options.Position == BannerAdPosition::Top ? Anchor::StretchTop : Anchor::StretchBottom);
             rect.SetLength(1, _options.Size.y * CanvasUnitsPerPixel);
