@@ -10,6 +10,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
 
 #include <regex>
 
@@ -191,7 +192,9 @@ private:
             for (const char32_t character : Utf8::Decode(text)) {
                 const auto [known, isNew] = drawable.try_emplace(character, true);
                 if (isNew && character > U' ')
-                    known->second = std::ranges::any_of(fonts, [&](const Font* font) { return font->Has(character); });
+                    // Each font is on the list, so its own face answers; a fall-back would come from the package.
+                    known->second = std::ranges::any_of(
+                        fonts, [&](const Font* font) { return font->Face() && font->Face()->GlyphOf(character) != 0; });
                 if (!known->second)
                     _problems.Add(place, fmt::format("no font has U+{:04X}", static_cast<unsigned>(character)));
             }

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace Engine {
@@ -41,6 +42,31 @@ void Bitmap::FlipRows() {
     const std::size_t stride = std::size_t{4} * Size.x;
     for (int top = 0, bottom = Size.y - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(&Pixels[top * stride], &Pixels[top * stride] + stride, &Pixels[bottom * stride]);
+}
+
+Bitmap Bitmap::Halved() const {
+    if (Size.x % 2 != 0 || Size.y % 2 != 0)
+        throw std::invalid_argument("only a bitmap of even sides halves");
+    // The four channels of a pixel at once: the halves of the sum of each pair, rounded up.
+    const auto mean = [](std::uint32_t a, std::uint32_t b) { return (a | b) - (((a ^ b) >> 1) & 0x7f7f7f7fu); };
+    const auto pixel = [](const std::uint8_t* bytes) {
+        std::uint32_t value;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    };
+    const std::size_t stride = std::size_t{4} * Size.x;
+    Bitmap half{Size / 2, std::vector<std::uint8_t>(Pixels.size() / 4)};
+    std::uint8_t* out = half.Pixels.data();
+    for (int y = 0; y < half.Size.y; ++y) {
+        const std::uint8_t* upper = &Pixels[2 * y * stride];
+        const std::uint8_t* lower = upper + stride;
+        for (int x = 0; x < half.Size.x; ++x, upper += 8, lower += 8, out += 4) {
+            const std::uint32_t value =
+                mean(mean(pixel(upper), pixel(upper + 4)), mean(pixel(lower), pixel(lower + 4)));
+            std::memcpy(out, &value, sizeof value);
+        }
+    }
+    return half;
 }
 
 std::string Bitmap::ToPng() const {

@@ -18,6 +18,9 @@ struct Bitmap {
     // From the top left.
     glm::u8vec4 At(int x, int y) const;
     void FlipRows();
+    // Half as wide and as high, as a bilinear blit makes it: each pixel the mean of two across, then of two such
+    // down, each rounded half up. Both sides must be even.
+    Bitmap Halved() const;
     // The bytes of an opaque PNG file.
     std::string ToPng() const;
 };

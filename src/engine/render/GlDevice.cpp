@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 
 namespace Engine {
@@ -53,6 +55,12 @@ bool NeedsMipLevels(const Batcher& batcher, const Batcher::Batch& batch, glm::ve
     return false;
 }
 
+int LevelCount(glm::ivec2 size) {
+    const int deepest = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))) - 1;
+    return std::min(LastMipLevel, deepest) + 1;
+}
+
+// Storage of the exact size, so that the driver never holds a second copy while it makes the mip levels.
 void UploadPicture(const std::string& address, const std::function<Bitmap()>& decode) {
     Bitmap bitmap = Bitmap::Filled({1, 1}, {0, 0, 0, 0});
     try {
@@ -61,10 +69,24 @@ void UploadPicture(const std::string& address, const std::function<Bitmap()>& de
         Log::Error("The texture \"{}\" cannot be drawn: {}", address, error.what());
     }
     bitmap.FlipRows();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size.x, bitmap.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.Pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const int levels = LevelCount(bitmap.Size);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.Size.x, bitmap.Size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.Pixels.data());
+
+    // Halving on the CPU gives what the driver would, and spares a software renderer from compiling its blits for
+    // each new shape of texture. A side that does not halve evenly is left to the driver.
+    bool halves = true;
+    glm::ivec2 size = bitmap.Size;
+    for (int level = 1; level < levels; ++level, size /= 2)
+        halves = halves && size.x % 2 == 0 && size.y % 2 == 0;
+    if (!halves)
+        return glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 1; level < levels; ++level) {
+        bitmap = bitmap.Halved();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.Pixels.data());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
@@ -29,10 +30,24 @@ FontFace* Font::Face() const {
 FontFace* Font::FaceFor(char32_t character) const {
     if (FontFace* face = Face(); face && face->GlyphOf(character))
         return face;
-    for (const std::shared_ptr<Font>& fallback : Fallbacks)
-        if (FontFace* face = fallback ? fallback->FaceFor(character) : nullptr)
-            return face;
-    return nullptr;
+    if (std::exchange(_searching, true))
+        return nullptr;
+    FontFace* found = nullptr;
+    for (const std::shared_ptr<Font>& fallback : LoadedFallbacks()) {
+        if ((found = fallback ? fallback->FaceFor(character) : nullptr))
+            break;
+    }
+    _searching = false;
+    return found;
+}
+
+const std::vector<std::shared_ptr<Font>>& Font::LoadedFallbacks() const {
+    if (!_fallbacks) {
+        _fallbacks.emplace();
+        for (const AssetRef& fallback : Fallbacks)
+            _fallbacks->push_back(fallback.IsValid() ? Content::Get().Load<Font>(fallback.Key) : nullptr);
+    }
+    return *_fallbacks;
 }
 
 } // namespace Engine

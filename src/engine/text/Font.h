@@ -3,6 +3,7 @@
 #include "engine/core/Asset.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -23,11 +24,17 @@ public:
     FontFace* FaceFor(char32_t character) const;
 
     std::shared_ptr<TextAsset> File;
-    std::vector<std::shared_ptr<Font>> Fallbacks;
+    // Loaded when a character first needs them: their files are large, and most texts never reach them.
+    std::vector<AssetRef> Fallbacks;
 
 private:
+    const std::vector<std::shared_ptr<Font>>& LoadedFallbacks() const;
+
     mutable std::shared_ptr<FontFace> _face;
     mutable bool _opened = false;
+    mutable std::optional<std::vector<std::shared_ptr<Font>>> _fallbacks;
+    // Breaks a ring of fall-backs.
+    mutable bool _searching = false;
 };
 
 } // namespace Engine

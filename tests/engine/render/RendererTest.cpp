@@ -245,3 +245,24 @@ TEST_F(Rendering, FineDetailFadesToItsAverageWhenShrunk) {
     for (float x = -0.15f; x < 0.15f; x += 0.01f)
         EXPECT_TRUE(Shows({x, 0}, {64, 64, 64, 255}));
 }
+
+TEST(Bitmap, HalvesAsTheDriversBilinearBlitRounds) {
+    // Across each row first, then down, each step rounding up: 139 and 224 over 125 and 224 give 179, not 178.
+    const Bitmap square{{2, 2}, {139, 0, 255, 255, 224, 1, 0, 255, 125, 0, 255, 255, 224, 0, 1, 255}};
+    const Bitmap half = square.Halved();
+    EXPECT_EQ(half.Size, glm::ivec2(1, 1));
+    EXPECT_EQ(half.At(0, 0), glm::u8vec4(179, 1, 128, 255));
+
+    EXPECT_THROW((void)Bitmap::Filled({2, 3}, Red).Halved(), std::invalid_argument);
+}
+
+TEST_F(Rendering, ASideThatDoesNotHalveEvenlyStillFadesWhenShrunk) {
+    Bitmap stripes = Bitmap::Filled({256, 254}, Black);
+    for (std::size_t i = 0; i < stripes.Pixels.size(); i += 16)
+        std::fill_n(&stripes.Pixels[i], 4, 255);
+    Show(std::make_shared<Sprite>(std::make_shared<Texture>(stripes))).GetNode().SetScale(0.15f);
+    Shoot();
+
+    for (float x = -0.15f; x < 0.15f; x += 0.01f)
+        EXPECT_TRUE(Shows({x, 0}, {64, 64, 64, 255}));
+}

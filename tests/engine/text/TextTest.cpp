@@ -138,6 +138,17 @@ TEST_F(Text, FallsBackUntilAFontHasInk) {
     EXPECT_FALSE(Format.Font->Has(U'😀'));
 }
 
+TEST_F(Text, AMissingFallBackIsPassedOver) {
+    LogCapture log;
+    const auto font = std::make_shared<Font>();
+    font->File = Content::Get().Load<Font>("fonts/body")->File;
+    font->Fallbacks = {AssetRef{"fonts/none"}, AssetRef{"fonts/title"}};
+    // The title font falls back on the body font, which falls back on the Hangul ones.
+    EXPECT_TRUE(font->Has(U'가'));
+    EXPECT_FALSE(font->Has(U'😀'));
+    EXPECT_EQ(log.Errors.size(), 1u);
+}
+
 TEST_F(Text, ADamagedFontIsReportedOnce) {
     LogCapture log;
     Format.Font = std::make_shared<Font>();
