@@ -31,8 +31,13 @@ int Batcher::Intern(const Effects& effects) {
 void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                   glm::vec2 min, glm::vec2 max) {
     Batch& batch = Choose(state, min, max);
+    const auto slot = static_cast<std::uint8_t>(batch.Take(state));
     const auto first = static_cast<std::uint32_t>(_vertices.Size());
-    std::ranges::copy(vertices, _vertices.Append(vertices.size()));
+    Vertex* added = _vertices.Append(vertices.size());
+    for (const Vertex& vertex : vertices) {
+        *added = vertex;
+        added++->Slot = slot;
+    }
     std::ranges::transform(indices, batch._indices.Append(indices.size()), [&](auto index) { return first + index; });
 }
 
@@ -40,7 +45,7 @@ Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2
     const auto end = _batches.begin() + _count;
     for (std::size_t back = 1; back <= std::min(_count, Reach); ++back) {
         const auto candidate = end - back;
-        if (candidate->State != state)
+        if (!candidate->Accepts(state))
             continue;
         const Cells cells = CellsOf(min, max);
         if (std::none_of(candidate + 1, end, [&](Batch& later) { return Touches(later, cells); }))
@@ -51,7 +56,10 @@ Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2
     if (_count == _batches.size())
         _batches.emplace_back();
     Batch& batch = _batches[_count++];
-    batch.State = state;
+    batch.State = state.IsPlain() ? DrawState{nullptr, ShaderFeature::ImageSlots} : state;
+    batch._imageCount = 0;
+    if (!state.IsPlain())
+        batch._images[batch._imageCount++] = state.Image;
     batch._indices.Clear();
     batch._cells.fill(0);
     batch._marked = 0;
