@@ -16,6 +16,7 @@ void Batcher::Reset(glm::vec2 viewMin, glm::vec2 viewMax) {
     _count = 0;
     _vertices.Clear();
     _effects.clear();
+    _continues = false;
     _origin = viewMin;
     _cellsPerUnit = GridSize / glm::max(viewMax - viewMin, 1e-6f);
 }
@@ -30,6 +31,7 @@ int Batcher::Intern(const Effects& effects) {
 
 void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                   glm::vec2 min, glm::vec2 max) {
+    _continues = false;
     Batch& batch = Choose(state, min, max);
     const auto slot = static_cast<std::uint8_t>(batch.Take(state));
     const auto first = static_cast<std::uint32_t>(_vertices.Size());
@@ -39,6 +41,18 @@ void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std:
         added++->Slot = slot;
     }
     std::ranges::transform(indices, batch._indices.Append(indices.size()), [&](auto index) { return first + index; });
+}
+
+void Batcher::Place(const DrawState& state, glm::vec2 min, glm::vec2 max) {
+    _run = _count > 0 ? &_batches[_count - 1] : nullptr;
+    int slot = _run ? _run->Take(state) : -1;
+    if (slot < 0) {
+        _run = &Choose(state, min, max);
+        slot = _run->Take(state);
+    }
+    _runSlot = static_cast<std::uint8_t>(slot);
+    _runState = state;
+    _continues = _run == &_batches[_count - 1];
 }
 
 Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2 max) {

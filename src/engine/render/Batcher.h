@@ -69,20 +69,16 @@ public:
 
     // `min` and `max` bound the geometry.
     void AddQuad(const DrawState& state, const Quad& quad, glm::vec2 min, glm::vec2 max) {
-        Batch* batch = _count > 0 ? &_batches[_count - 1] : nullptr;
-        int slot = batch ? batch->Take(state) : -1;
-        if (slot < 0) {
-            batch = &Choose(state, min, max);
-            slot = batch->Take(state);
-        }
-        std::uint32_t* index = batch->_indices.Append(6);
+        if (!_continues || state != _runState)
+            Place(state, min, max);
+        std::uint32_t* index = _run->_indices.Append(6);
         const auto first = static_cast<std::uint32_t>(_vertices.Size());
         for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0})
             *index++ = first + corner;
         Vertex* vertices = _vertices.Append(4);
         for (int i = 0; i < 4; ++i) {
             vertices[i] = quad[i];
-            vertices[i].Slot = static_cast<std::uint8_t>(slot);
+            vertices[i].Slot = _runSlot;
         }
     }
     void Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
@@ -99,6 +95,8 @@ private:
         int LastRow;
     };
 
+    // Chooses the batch and slot for geometry of this state.
+    void Place(const DrawState& state, glm::vec2 min, glm::vec2 max);
     Batch& Choose(const DrawState& state, glm::vec2 min, glm::vec2 max);
     bool Touches(Batch& batch, const Cells& cells) const;
     Cells CellsOf(glm::vec2 min, glm::vec2 max) const;
@@ -110,6 +108,11 @@ private:
     std::vector<Effects> _effects;
     glm::vec2 _origin{};
     glm::vec2 _cellsPerUnit{};
+    // Where the last quad went. Runs of one state are most of a frame, and go on in the last batch unasked.
+    Batch* _run = nullptr;
+    std::uint8_t _runSlot = 0;
+    DrawState _runState;
+    bool _continues = false;
 };
 
 } // namespace Engine
