@@ -178,10 +178,9 @@ BENCHMARK(EightFullScreenLayers)->Unit(benchmark::kMillisecond)->MeasureProcessC
 BENCHMARK(EightFullScreenLayersFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 using Bench::Figures;
-const Bench::Bar SpritesBar("SpritesAsNodes",
-                            "bar ≤ 1.0 ms CPU, at most a draw call per atlas (2), no allocation; floor next",
+const Bench::Bar SpritesBar("SpritesAsNodes", "bar ≤ 1.0 ms CPU, a draw call per atlas (2), no allocation; floor next",
                             [](const Figures& row) {
-                                return row.CpuMs() <= 1.0 && row.Counter("drawCalls") <= 2 &&
+                                return row.CpuMs() <= 1.0 && row.Counter("drawCalls") == 2 &&
                                        row.Counter("allocations") == 0;
                             });
 const Bench::Bar SpritesFloorBar("SpritesFloor", "floor of SpritesAsNodes");

@@ -16,7 +16,6 @@ void Batcher::Reset(glm::vec2 viewMin, glm::vec2 viewMax) {
     _count = 0;
     _vertices.Clear();
     _effects.clear();
-    _continues = false;
     _origin = viewMin;
     _cellsPerUnit = GridSize / glm::max(viewMax - viewMin, 1e-6f);
 }
@@ -31,35 +30,17 @@ int Batcher::Intern(const Effects& effects) {
 
 void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                   glm::vec2 min, glm::vec2 max) {
-    _continues = false;
     Batch& batch = Choose(state, min, max);
-    const auto slot = static_cast<std::uint8_t>(batch.Take(state));
     const auto first = static_cast<std::uint32_t>(_vertices.Size());
-    Vertex* added = _vertices.Append(vertices.size());
-    for (const Vertex& vertex : vertices) {
-        *added = vertex;
-        added++->Slot = slot;
-    }
+    std::ranges::copy(vertices, _vertices.Append(vertices.size()));
     std::ranges::transform(indices, batch._indices.Append(indices.size()), [&](auto index) { return first + index; });
-}
-
-void Batcher::Place(const DrawState& state, glm::vec2 min, glm::vec2 max) {
-    _run = _count > 0 ? &_batches[_count - 1] : nullptr;
-    int slot = _run ? _run->Take(state) : -1;
-    if (slot < 0) {
-        _run = &Choose(state, min, max);
-        slot = _run->Take(state);
-    }
-    _runSlot = static_cast<std::uint8_t>(slot);
-    _runState = state;
-    _continues = _run == &_batches[_count - 1];
 }
 
 Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2 max) {
     const auto end = _batches.begin() + _count;
     for (std::size_t back = 1; back <= std::min(_count, Reach); ++back) {
         const auto candidate = end - back;
-        if (!candidate->Accepts(state))
+        if (candidate->State != state)
             continue;
         const Cells cells = CellsOf(min, max);
         if (std::none_of(candidate + 1, end, [&](Batch& later) { return Touches(later, cells); }))
@@ -70,10 +51,7 @@ Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2
     if (_count == _batches.size())
         _batches.emplace_back();
     Batch& batch = _batches[_count++];
-    batch.State = state.IsPlain() ? DrawState{nullptr, ShaderFeature::ImageSlots} : state;
-    batch._imageCount = 0;
-    if (!state.IsPlain())
-        batch._images[batch._imageCount++] = state.Image;
+    batch.State = state;
     batch._indices.Clear();
     batch._cells.fill(0);
     batch._marked = 0;

@@ -9,55 +9,21 @@
 
 namespace Engine {
 
-// Gathers triangles into as few draw calls as the picture allows. New geometry joins an earlier batch that can take
-// its state when it overlaps nothing drawn since. Plain pictures and text read up to ImagesPerBatch textures in one
-// batch, so labels over buttons over a backdrop are one draw call; geometry with effects keeps its own cheap shader,
-// and batches with others of the same state.
+// Gathers triangles into as few draw calls as the picture allows. New geometry joins an earlier batch of the same
+// state when it overlaps nothing drawn since, so buttons and their labels make two batches however many there are,
+// and every batch keeps its own cheap shader.
 class Batcher {
 public:
     class Batch {
     public:
         std::span<const std::uint32_t> Indices() const { return _indices.View(); }
-        // The textures that vertices choose among by their Slot; a batch with effects has its state's alone.
-        std::span<const Texture* const> Images() const { return {_images.data(), _imageCount}; }
 
-        // For plain geometry: no image, ImageSlots and DistanceField once there is text.
         DrawState State;
 
     private:
         friend class Batcher;
 
-        bool Accepts(const DrawState& state) const {
-            if (!(State.Features & ShaderFeature::ImageSlots))
-                return State == state;
-            return state.IsPlain() && (_imageCount < ImagesPerBatch || SlotOf(state.Image) >= 0);
-        }
-        // The Slot for vertices of this state, or -1 when the batch cannot take them.
-        int Take(const DrawState& state) {
-            if (!(State.Features & ShaderFeature::ImageSlots))
-                return State == state ? 0 : -1;
-            if (!state.IsPlain())
-                return -1;
-            int slot = SlotOf(state.Image);
-            if (slot < 0) {
-                if (_imageCount == ImagesPerBatch)
-                    return -1;
-                slot = static_cast<int>(_imageCount);
-                _images[_imageCount++] = state.Image;
-            }
-            State.Features |= state.Features;
-            return state.Features & ShaderFeature::DistanceField ? slot + DistanceFieldSlot : slot;
-        }
-        int SlotOf(const Texture* image) const {
-            for (std::size_t i = 0; i < _imageCount; ++i)
-                if (_images[i] == image)
-                    return static_cast<int>(i);
-            return -1;
-        }
-
         AppendBuffer<std::uint32_t> _indices;
-        std::array<const Texture*, ImagesPerBatch> _images{};
-        std::size_t _imageCount = 0;
         // The cells of a grid over the view that the first `_marked` indices touch, one word a row.
         std::array<std::uint64_t, 128> _cells{};
         std::size_t _marked = 0;
@@ -67,19 +33,14 @@ public:
     // The index of these effects, for a DrawState.
     int Intern(const Effects& effects);
 
-    // `min` and `max` bound the geometry.
-    void AddQuad(const DrawState& state, const Quad& quad, glm::vec2 min, glm::vec2 max) {
-        if (!_continues || state != _runState)
-            Place(state, min, max);
-        std::uint32_t* index = _run->_indices.Append(6);
+    // `min` and `max` bound the geometry. The caller writes the quad's four vertices.
+    Vertex* AddQuad(const DrawState& state, glm::vec2 min, glm::vec2 max) {
+        const bool continues = _count > 0 && _batches[_count - 1].State == state;
+        std::uint32_t* index = (continues ? _batches[_count - 1] : Choose(state, min, max))._indices.Append(6);
         const auto first = static_cast<std::uint32_t>(_vertices.Size());
         for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0})
             *index++ = first + corner;
-        Vertex* vertices = _vertices.Append(4);
-        for (int i = 0; i < 4; ++i) {
-            vertices[i] = quad[i];
-            vertices[i].Slot = _runSlot;
-        }
+        return _vertices.Append(4);
     }
     void Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
              glm::vec2 min, glm::vec2 max);
@@ -95,8 +56,6 @@ private:
         int LastRow;
     };
 
-    // Chooses the batch and slot for geometry of this state.
-    void Place(const DrawState& state, glm::vec2 min, glm::vec2 max);
     Batch& Choose(const DrawState& state, glm::vec2 min, glm::vec2 max);
     bool Touches(Batch& batch, const Cells& cells) const;
     Cells CellsOf(glm::vec2 min, glm::vec2 max) const;
@@ -108,11 +67,6 @@ private:
     std::vector<Effects> _effects;
     glm::vec2 _origin{};
     glm::vec2 _cellsPerUnit{};
-    // Where the last quad went. Runs of one state are most of a frame, and go on in the last batch unasked.
-    Batch* _run = nullptr;
-    std::uint8_t _runSlot = 0;
-    DrawState _runState;
-    bool _continues = false;
 };
 
 } // namespace Engine

@@ -86,11 +86,11 @@ void DrawList::AddSprite(const Paint& paint, const Affine& toWorld, VertexColor 
     if (!Overlap(bounds, _view) || color.Channels == glm::u8vec4(0))
         return;
     const UvRect uv = sprite.Uv;
-    const Quad quad{{{corner, uv.Min, color},
-                     {corner + up, {uv.Min.x, uv.Max.y}, color},
-                     {corner + up + right, uv.Max, color},
-                     {corner + right, {uv.Max.x, uv.Min.y}, color}}};
-    _batcher.AddQuad({paint.Image}, quad, bounds.Min, bounds.Max);
+    Vertex* vertices = _batcher.AddQuad({paint.Image}, bounds.Min, bounds.Max);
+    vertices[0] = {corner, uv.Min, color};
+    vertices[1] = {corner + up, {uv.Min.x, uv.Max.y}, color};
+    vertices[2] = {corner + up + right, uv.Max, color};
+    vertices[3] = {corner + right, {uv.Max.x, uv.Min.y}, color};
 }
 
 void DrawList::AddRect(const Paint& paint, const Affine& toWorld, const Rect& rect, VertexColor color) {
@@ -217,7 +217,7 @@ void DrawList::Emit(const Quad& quad) {
     if (!Overlap(bounds, _clips.back()))
         return;
     if (_clips.size() == 1 || Encloses(_clips.back(), bounds)) {
-        _batcher.AddQuad(_state, quad, bounds.Min, bounds.Max);
+        std::ranges::copy(quad, _batcher.AddQuad(_state, bounds.Min, bounds.Max));
         return;
     }
     EmitClipped(quad[0], quad[1], quad[2]);

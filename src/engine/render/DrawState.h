@@ -19,14 +19,7 @@ inline constexpr std::uint32_t Outline = 1 << 4;
 inline constexpr std::uint32_t MaskTexture = 1 << 5;
 inline constexpr std::uint32_t Scroll = 1 << 6;
 inline constexpr std::uint32_t WorldMask = 1 << 7;
-// Reads each vertex's picture from one of the batch's images, chosen by its Slot.
-inline constexpr std::uint32_t ImageSlots = 1 << 8;
 }
-
-// How many textures a batch of plain pictures and text can read, each from its own unit.
-inline constexpr int ImagesPerBatch = 8;
-// Added to a vertex's Slot when its image is a distance field.
-inline constexpr std::uint8_t DistanceFieldSlot = ImagesPerBatch;
 
 // A second texture, laid over the picture.
 struct EffectTexture {
@@ -77,8 +70,6 @@ struct DrawState {
     // An index into the batcher's effects, or -1.
     int Effects = -1;
 
-    // Plain pictures and text share batches whatever their images.
-    bool IsPlain() const { return Effects < 0 && (Features & ~ShaderFeature::DistanceField) == 0; }
     bool operator==(const DrawState&) const = default;
 };
 

@@ -5,7 +5,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstddef>
 
@@ -39,33 +38,21 @@ float Area(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
 }
 
-// Which of the batch's `pictures` (one bit a slot) are drawn anywhere at less than half their size, where bilinear
-// filtering begins to sparkle. Choosing among mip levels makes a software renderer half as slow again, so other
-// pictures do without.
-unsigned NeedingMipLevels(const Batcher& batcher, const Batcher::Batch& batch, unsigned pictures,
-                          glm::vec2 pixelsPerUnit) {
+// Whether anything in the batch is drawn at less than half its size, where bilinear filtering begins to sparkle.
+// Choosing among mip levels makes a software renderer half as slow again, so other batches do without.
+bool NeedsMipLevels(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit) {
     constexpr float MostTexelsInAPixel = 4.6f;
-    std::array<float, ImagesPerBatch> limits{};
-    for (std::size_t slot = 0; slot < batch.Images().size(); ++slot) {
-        if (pictures & (1U << slot)) {
-            const glm::vec2 texels = batch.Images()[slot]->Size();
-            limits[slot] = MostTexelsInAPixel * pixelsPerUnit.x * pixelsPerUnit.y / (texels.x * texels.y);
-        }
-    }
-
-    unsigned needing = 0;
+    const glm::vec2 texels = batch.State.Image->Size();
+    const float limit = MostTexelsInAPixel * pixelsPerUnit.x * pixelsPerUnit.y / (texels.x * texels.y);
     const std::span indices = batch.Indices();
-    for (std::size_t i = 0; i < indices.size() && needing != pictures; i += 3) {
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vertex& a = batcher.Vertices()[indices[i]];
-        const unsigned slot = a.Slot % DistanceFieldSlot;
-        if (!(pictures & ~needing & (1U << slot)))
-            continue;
         const Vertex& b = batcher.Vertices()[indices[i + 1]];
         const Vertex& c = batcher.Vertices()[indices[i + 2]];
-        if (Area(a.Uv, b.Uv, c.Uv) > limits[slot] * Area(a.Position, b.Position, c.Position))
-            needing |= 1U << slot;
+        if (Area(a.Uv, b.Uv, c.Uv) > limit * Area(a.Position, b.Position, c.Position))
+            return true;
     }
-    return needing;
+    return false;
 }
 
 int LevelCount(glm::ivec2 size) {
@@ -104,8 +91,7 @@ void UploadPicture(const std::string& address, const std::function<Bitmap()>& de
 
 } // namespace
 
-GlDevice::GlDevice()
-    : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})), _clear(Bitmap::Filled({1, 1}, {0, 0, 0, 0})) {
+GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -116,9 +102,6 @@ GlDevice::GlDevice()
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color));
     DescribeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, Edge));
-    glEnableVertexAttribArray(4);
-    glVertexAttribIPointer(4, 1, GL_UNSIGNED_BYTE, sizeof(Vertex),
-                           reinterpret_cast<const void*>(offsetof(Vertex, Slot)));
 }
 
 void GlDevice::Draw(std::span<const RenderPass> passes) {
@@ -152,9 +135,6 @@ Bitmap GlDevice::ReadScreen(glm::ivec2 size) {
 
 void GlDevice::Begin(const RenderPass& pass) {
     if (pass.Target) {
-        // The target must not stay bound where a shader of many images could read it while it is drawn into.
-        for (int slot = 1; slot < ImagesPerBatch; ++slot)
-            Bind(GlProgram::SlotUnit(slot), nullptr);
         Bind(GlProgram::ImageUnit, pass.Target);
         GpuTexture& target = *pass.Target->_gpu;
         if (!target.Framebuffer)
@@ -204,21 +184,12 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         const DrawState& state = batch.State;
         GlProgram& program = _programs.try_emplace(state.Features, state.Features).first->second;
         program.Use(view);
-        // A texture cannot be read while it is drawn into. What would read it draws nothing.
-        const auto images = batch.Images();
-        const bool readsTarget = pass.Target && images.size() == 1 && images[0] == pass.Target;
-        unsigned pictures = 0;
-        for (std::size_t slot = 0; slot < images.size(); ++slot)
-            if (images[slot] && images[slot]->_kind == Texture::Kind::Picture)
-                pictures |= 1U << slot;
-        const unsigned needingMipLevels = NeedingMipLevels(batcher, batch, pictures, pixelsPerUnit);
-        for (std::size_t slot = 0; slot < images.size(); ++slot) {
-            Bind(GlProgram::SlotUnit(static_cast<int>(slot)),
-                 pass.Target && images[slot] == pass.Target ? &_clear : images[slot]);
-            if (pictures & (1U << slot))
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                                needingMipLevels & (1U << slot) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        }
+        // A texture cannot be read while it is drawn into.
+        const bool readsTarget = pass.Target && state.Image == pass.Target;
+        Bind(GlProgram::ImageUnit, state.Image);
+        if (state.Image && state.Image->_kind == Texture::Kind::Picture)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            NeedsMipLevels(batcher, batch, pixelsPerUnit) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         if (state.Effects >= 0) {
             const Effects& effects = batcher.EffectsAt(state.Effects);
             program.Apply(effects);
@@ -233,7 +204,7 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
     }
 }
 
-void GlDevice::Bind(int unit, const Texture* texture) {
+void GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture) {
     if (!texture)
         texture = &_white;
     glActiveTexture(GL_TEXTURE0 + unit);

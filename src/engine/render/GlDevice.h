@@ -19,7 +19,7 @@ private:
     void Begin(const RenderPass& pass);
     void DrawBatches(const RenderPass& pass);
     // Null binds plain white.
-    void Bind(int unit, const Texture* texture);
+    void Bind(GlProgram::TextureUnit unit, const Texture* texture);
     GpuTexture& Create(const Texture& texture);
     void FreeUnusedTextures();
 
@@ -29,7 +29,6 @@ private:
     std::map<std::uint32_t, GlProgram> _programs;
     std::vector<std::shared_ptr<GpuTexture>> _textures;
     Texture _white;
-    Texture _clear;
 };
 
 } // namespace Engine

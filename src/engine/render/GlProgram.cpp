@@ -4,7 +4,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <iterator>
 #include <stdexcept>
 
 namespace Engine {
@@ -45,12 +44,6 @@ GlProgram::GlProgram(std::uint32_t features) : _name(glCreateProgram()) {
     glUniform1i(Location("uGlowImage"), GlowUnit);
     glUniform1i(Location("uMaskImage"), MaskUnit);
     glUniform1i(Location("uWorldMaskImage"), WorldMaskUnit);
-    static constexpr const char* SlotImages[] = {"uImage",  "uImage1", "uImage2", "uImage3",
-                                                 "uImage4", "uImage5", "uImage6", "uImage7"};
-    static_assert(std::size(SlotImages) == ImagesPerBatch);
-    if (features & ShaderFeature::ImageSlots)
-        for (int slot = 1; slot < ImagesPerBatch; ++slot)
-            glUniform1i(Location(SlotImages[slot]), SlotUnit(slot));
 }
 
 void GlProgram::Use(glm::vec4 view) {

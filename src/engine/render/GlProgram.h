@@ -11,8 +11,6 @@ namespace Engine {
 class GlProgram {
 public:
     enum TextureUnit { ImageUnit, GlowUnit, MaskUnit, WorldMaskUnit };
-    // Where a batch's image of this slot is bound. The first is the image of every other program.
-    static int SlotUnit(int slot) { return slot == 0 ? ImageUnit : WorldMaskUnit + slot; }
 
     // Throws when the driver refuses the shaders.
     explicit GlProgram(std::uint32_t features);

@@ -14,9 +14,6 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aEdge;
-#if IMAGE_SLOTS
-layout(location = 4) in uint aSlot;
-#endif
 
 uniform vec4 uView; // scale and offset
 uniform mat3x2 uWorldToMask;
@@ -29,9 +26,6 @@ flat out float vEdge;
 #if WORLD_MASK
 out vec2 vMask;
 #endif
-#if IMAGE_SLOTS
-flat out uint vSlot;
-#endif
 
 void main() {
     gl_Position = vec4(aPosition * uView.xy + uView.zw, 0.0, 1.0);
@@ -42,9 +36,6 @@ void main() {
 #endif
 #if WORLD_MASK
     vMask = uWorldToMask * vec3(aPosition, 1.0);
-#endif
-#if IMAGE_SLOTS
-    vSlot = aSlot;
 #endif
 }
 )";
@@ -60,9 +51,6 @@ flat in float vEdge;
 #endif
 #if WORLD_MASK
 in vec2 vMask;
-#endif
-#if IMAGE_SLOTS
-flat in uint vSlot;
 #endif
 out vec4 oColor;
 
@@ -80,28 +68,15 @@ float IsInside(vec2 point) { return float(point == clamp(point, 0.0, 1.0)); }
 // The full-size level, for coordinates that jump.
 vec4 Read(sampler2D image, vec4 rect, vec2 point) { return textureLod(image, At(rect, point), 0.0); }
 
-vec4 Picture(sampler2D image, vec2 uv) {
+vec4 Picture(vec2 uv) {
 #if DISTANCE_FIELD
-#if IMAGE_SLOTS
-    if (vSlot < FIELD_SLOT)
-        return texture(image, uv, -0.6);
-#endif
-    float texelsPerPixel = 0.5 * (length(dFdx(uv)) + length(dFdy(uv))) * float(textureSize(image, 0).x);
-    float texelsInside = (texture(image, uv).r - vEdge) * 2.0 * float(SPREAD);
+    float texelsPerPixel = 0.5 * (length(dFdx(uv)) + length(dFdy(uv))) * float(textureSize(uImage, 0).x);
+    float texelsInside = (texture(uImage, uv).r - vEdge) * 2.0 * float(SPREAD);
     return vec4(clamp(texelsInside / texelsPerPixel + 0.5, 0.0, 1.0));
 #else
     // The bias keeps a level until it is halved on screen, which is as far as bilinear filtering stays clean.
-    return texture(image, uv, -0.6);
+    return texture(uImage, uv, -0.6);
 #endif
-}
-
-// A slot is the same for a whole triangle, so each pixel reads one image and derivatives stay sound.
-vec4 Picture(vec2 uv) {
-#if IMAGE_SLOTS
-    uint slot = vSlot % FIELD_SLOT;
-PICK_SLOT
-#endif
-    return Picture(uImage, uv);
 }
 
 float Random(vec2 cell) { return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453); }
@@ -186,10 +161,8 @@ std::string Preamble(std::uint32_t features) {
         {"MASK_TEXTURE", ShaderFeature::MaskTexture},
         {"SCROLL", ShaderFeature::Scroll},
         {"WORLD_MASK", ShaderFeature::WorldMask},
-        {"IMAGE_SLOTS", ShaderFeature::ImageSlots},
     };
-    std::string text = fmt::format("#version 300 es\n#define SPREAD {}\n#define FIELD_SLOT {}u\n",
-                                   DistanceField::Spread, DistanceFieldSlot);
+    std::string text = fmt::format("#version 300 es\n#define SPREAD {}\n", DistanceField::Spread);
     for (const auto& [name, bit] : Switches)
         text += fmt::format("#define {} {:d}\n", name, (features & bit) != 0);
     return text;
@@ -202,17 +175,7 @@ std::string VertexShaderSource(std::uint32_t features) {
 }
 
 std::string FragmentShaderSource(std::uint32_t features) {
-    std::string body = FragmentBody;
-    std::string images;
-    std::string pick;
-    for (int slot = 1; slot < ImagesPerBatch; ++slot) {
-        images += fmt::format("uniform sampler2D uImage{};\n", slot);
-        pick += fmt::format("    if (slot == {0}u)\n        return Picture(uImage{0}, uv);\n", slot);
-    }
-    body.replace(body.find("PICK_SLOT\n"), 10, pick);
-    if (features & ShaderFeature::ImageSlots)
-        body.insert(body.find("uniform vec4 uPicture"), images);
-    return Preamble(features) + body;
+    return Preamble(features) + FragmentBody;
 }
 
 } // namespace Engine

@@ -5,7 +5,6 @@
 #include <glm/glm.hpp>
 
 #include <array>
-#include <cstdint>
 
 namespace Engine {
 
@@ -28,8 +27,6 @@ struct Vertex {
     VertexColor Color;
     // For distance fields only: the value at which the shape ends.
     float Edge = 0;
-    // Set by the batcher: which of the batch's images the vertex reads, with DistanceFieldSlot added for text.
-    std::uint8_t Slot = 0;
 };
 
 // Bottom left, top left, top right, bottom right.

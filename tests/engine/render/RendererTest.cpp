@@ -182,66 +182,16 @@ TEST_F(Rendering, ClipsNestAndBreakNoBatch) {
     EXPECT_EQ(DrawCalls(), 1);
 }
 
-TEST_F(Rendering, WidgetsAndTheirLabelsMakeOneBatchOrTwoWithEffects) {
+TEST_F(Rendering, WidgetsAndTheirLabelsMakeTwoBatches) {
     const auto button = Square(Red);
     const auto label = Square(Green);
-    std::vector<SpriteRenderer*> labels;
     for (int i = 0; i < 32; ++i) {
         const glm::vec2 position(i % 4 * 1.1 - 2, i / 4 * 1.1 - 4);
         Show(button, position);
-        labels.push_back(&Show(label, position));
-        labels.back()->GetNode().SetScale(0.6f);
+        Show(label, position).GetNode().SetScale(0.6f);
     }
     Service<Renderer>().Prepare();
-    EXPECT_EQ(DrawCalls(), 1);
-
-    const auto faded = Content::Get().Load<Material>("materials/grayscale");
-    for (SpriteRenderer* renderer : labels)
-        renderer->Material = faded;
-    Service<Renderer>().Prepare();
     EXPECT_EQ(DrawCalls(), 2);
-}
-
-TEST_F(Rendering, PicturesAndTextOfDifferentImagesShareABatchInOrder) {
-    // Inside the outline everywhere, so text covers its whole quad in its colour.
-    const auto field = std::make_shared<DistanceField>(glm::ivec2{4, 4});
-    field->Write({0, 0}, {4, 4}, std::vector<std::uint8_t>(16, 255));
-    constexpr Pixel Yellow{255, 255, 0, 255};
-    const std::array squares{Square(Red), Square(Green), Square(Blue)};
-    const std::array colors{Red, Green, Blue, Yellow};
-    const auto left = [](int i) { return i * 0.3f - 2; };
-    Node::Create().Add<Sketch>([&](DrawList& list) {
-        for (int i = 0; i < 12; ++i) {
-            const Rect area{{left(i), -0.5f}, {left(i) + 1, 0.5f}};
-            if (i % 4 < 3) {
-                list.AddRect(squares[i % 4].get(), {}, area, Color::White());
-                continue;
-            }
-            Quad glyph = MakeQuad(area.Min, area.Max, {}, Color(1, 1, 0, 1));
-            for (Vertex& vertex : glyph)
-                vertex.Edge = 0.5f;
-            list.AddQuads(field.get(), {}, {&glyph, 1});
-        }
-    });
-    Shoot();
-
-    EXPECT_EQ(DrawCalls(), 1);
-    for (int i = 0; i < 12; ++i)
-        EXPECT_TRUE(Shows({left(i) + 0.15f, 0}, colors[i % 4])) << i;
-    EXPECT_TRUE(Shows({left(11) + 0.9f, 0}, Yellow));
-}
-
-TEST_F(Rendering, ImagesBeyondWhatABatchReadsStartAnother) {
-    std::vector<Pixel> colors;
-    for (int i = 0; i <= ImagesPerBatch; ++i) {
-        colors.emplace_back(i * 25, 200 - i * 20, 255 - i * 25, 255);
-        Show(Square(colors.back()), {i * 0.2f - 1, 0});
-    }
-    Shoot();
-
-    EXPECT_EQ(DrawCalls(), 2);
-    for (int i = 0; i <= ImagesPerBatch; ++i)
-        EXPECT_TRUE(Shows({i * 0.2f - 1.4f, 0}, colors[i])) << i;
 }
 
 TEST_F(Rendering, BatchingNeverChangesThePicture) {
