@@ -191,10 +191,13 @@ closes options
 eventually "the hearts did not open" opens "$heart"
 closes hearts
 eventually "the attendance did not open" opens "$attendance"
-# The first day's gift comes in a popup of its own, which takes no Escape.
+# The first day's gift comes in a popup of its own, which takes no Escape. Beneath "Collect" the attendance has only
+# locked gifts, so a tap that comes too soon does nothing.
+for _ in {1..6}; do
+    tap "$collect"
+    sleep 0.5
+done
 sleep 1.5
-tap "$collect"
-sleep 2.5
 closes attendance
 eventually "the ranking did not open" opens "$rank"
 closes ranking
