@@ -1,0 +1,229 @@
+# A new player in the real window, by taps alone: the terms, the forced first stage with its tutorial (tapping where the
+# hand points), the stage-clear popup, the lobby's tutorial, the first day's gift, the options, the hearts, the
+# attendance and the ranking, each closed with Escape, and the game's own exit box. The next start skips the terms and
+# has kept the changes.
+source "$(dirname "$0")/common.bash"
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" &>"$scratch/x.log" &
+started+=($!)
+eventually "the X server did not start" test -s "$scratch/display"
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY
+
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$bin/brimlet" --data-dir "$scratch/data" &>"$scratch/game.log" &
+game=$!
+started+=("$game")
+
+logged() {
+    kill -0 "$game" || fail "the game ended"
+    grep -qF "$1" "$scratch/game.log"
+}
+
+eventually "the start-up did not come to the login" logged "AppState_Login Enter"
+eval "$(xdotool search --name '^Brimlet$' getwindowgeometry --shell)"
+
+# The same templates, laid out headless at the window's size, tell where everything is. layout NAME: runs the script on
+# standard input from a fresh start and keeps its answers in NAME.json.
+layout() {
+    cat >"$scratch/$1"
+    rm -rf "$scratch/layout"
+    "$bin/playtest" --data-dir "$scratch/layout" --size "${WIDTH}x$HEIGHT" "$scratch/$1" >"$scratch/$1.json" \
+        2>"$scratch/layout.log" || fail "the layout run '$1' went wrong"
+}
+
+# at NAME JQ_FILTER: the centre of the first rect that the filter picks from the answers in NAME.json, as "X Y".
+at() {
+    local point
+    point=$(jq -rs "[.[] | $2] | first | .rect | \"\(.[0] + .[2] / 2 | floor) \(.[1] + .[3] / 2 | floor)\"" "$scratch/$1.json")
+    [[ $point =~ ^[0-9]+\ [0-9]+$ ]] || fail "no place for $2"
+    echo "$point"
+}
+
+layout monsters <<'END'
+until UITermsAgree 20
+wait 1
+screen
+tap OnClickAgree
+until Goblins 30
+state
+END
+agree=$(at monsters '.buttons[]? | select(.handler == "OnClickAgree")')
+blue=$(at monsters '.play.monsters[]? | select(.color == "Blue")')
+red=$(at monsters '.play.monsters[]? | select(.color == "Red")')
+# The bucket slides under the monster last squeezed; it stands below the monsters by less than half of one.
+monster=($(jq -rs '[.[].play.monsters[0].rect // empty] | first | "\(.[1]) \(.[3])"' "$scratch/monsters.json"))
+bucketY=$((monster[0] + monster[1] * 144 / 100))
+blueBucket="${blue% *} $bucketY"
+redBucket="${red% *} $bucketY"
+
+# Each tap below is where the hand or the hole of that step is; every step waits for it.
+layout journey <<END
+until UITermsAgree 20
+tap OnClickAgree
+until Goblins 30
+wait 0.5
+tap $agree
+until Squeeze
+wait 0.5
+tap $blue
+until Throw
+wait 0.5
+tap $blueBucket
+gone Throw
+wait 2
+tap $red
+wait 1
+tap $redBucket
+until Helmet
+wait 0.5
+tap $red
+until ColourOrder
+wait 1
+screen
+tap UITutoriallGuidePopup/Ok
+until DryMonster
+wait 1
+screen
+tap UITutoriallGuidePopup/Ok
+bot 8
+wait 1.5
+screen
+tap UIStageClearPopUp/Frame/Continue
+until Hearts 20
+wait 1
+screen
+lobby
+tap OnClickSettings
+wait 1
+screen
+key back
+wait 1
+tap OnClickAttendancePopup
+until UIRewardCollectPopup 3
+wait 1
+screen
+tap OnClickCollect
+wait 1
+key back
+key back
+wait 1
+key back
+wait 1
+screen
+END
+colourOrderOk=$(at journey '.buttons[]? | select(.path | endswith("ColourOrder/Frame/Content/Ok"))')
+dryMonsterOk=$(at journey '.buttons[]? | select(.path | endswith("DryMonster/Frame/Content/Ok"))')
+continue=$(at journey '.buttons[]? | select(.path | endswith("UIStageClearPopUp/Frame/Continue"))')
+heartsOk=$(at journey '.buttons[]? | select(.path | endswith("Hearts/Guide/Bubble/Ok"))')
+settings=$(at journey '.buttons[]? | select(.handler == "OnClickSettings")')
+rank=$(at journey '.buttons[]? | select(.handler == "OnClickRank")')
+heart=$(at journey '.buttons[]? | select(.handler == "OnClickHeart")')
+attendance=$(at journey '.buttons[]? | select(.handler == "OnClickAttendancePopup")')
+sound=$(at journey '.buttons[]? | select(.handler == "OnClickSound")')
+modify=$(at journey '.buttons[]? | select(.handler == "OnClickModifyButton")')
+collect=$(at journey '.buttons[]? | select(.handler == "OnClickCollect")')
+quit=$(at journey '.buttons[]? | select(.path | test("/UIMessageBoxOk/.*/Ok$"))')
+
+tap() { xdotool mousemove --window "$WINDOW" $1 click 1; }
+
+# taps UNTIL POINT...: taps the points in turn, a little apart, until the command succeeds.
+taps() {
+    local until=$1 point
+    shift
+    for point; do
+        tap "$point"
+        sleep 0.2
+        eval "$until" && return
+    done
+    return 1
+}
+
+# The first tap on the terms can come before they take taps.
+eventually "the terms took no tap" taps 'logged "AppState_PreloadResource Enter"' "$agree"
+eventually "the first stage did not start" logged "AppState_Game Enter"
+eventually "the first stage's tutorial did not end" taps 'logged "Complete Tutorial (1) isSKip (False)"' \
+    "$blue" "$blueBucket" "$red" "$redBucket" "$colourOrderOk" "$dryMonsterOk"
+# With two colours a steady round of both, one at a time and mixed, clears the stage.
+cleared() { grep -qF '"af_stage_clear","values":{"af_stage":"1"}' "$scratch/data/analytics/attribution.jsonl"; }
+eventually "the first stage was not cleared" taps cleared \
+    "$blue" "$blueBucket" "$red" "$redBucket" "$blue" "$red" "$redBucket"
+eventually "the stage-clear popup did not lead to the lobby" taps 'logged "Go To MainScene"' "$continue"
+eventually "the lobby did not open" logged "AppState_Lobby Enter"
+eventually "the lobby's tutorial did not end" taps 'logged "Complete Tutorial (2) isSKip (False)"' "$heartsOk"
+sleep 1
+
+# Whether a popup is open the lobby shows by its dimming, seen at its left edge, where no popup reaches.
+screen=$scratch/Xvfb_screen0
+header=($(od -An -tu4 --endian=big -N80 "$screen"))
+pixels=$((header[0] + header[19] * 12))
+colour() { od -An -tx1 -j $((pixels + (Y + $2) * header[12] + (X + $1) * 4)) -N3 "$screen" | tr -d ' \n'; }
+settled() {
+    lobby=$(colour 6 400)
+    sleep 0.5
+    [[ $(colour 6 400) == "$lobby" ]]
+}
+dimmed() { [[ $(colour 6 400) != "$lobby" ]]; }
+undimmed() { [[ $(colour 6 400) == "$lobby" ]]; }
+# opens POINT: a tap there opens a popup; one that a busy lobby let by is repeated.
+opens() {
+    tap "$1"
+    for _ in {1..20}; do
+        sleep 0.1
+        dimmed && return
+    done
+    return 1
+}
+closes() {
+    xdotool key --window "$WINDOW" Escape
+    eventually "Escape did not close the $1" undimmed
+}
+
+eventually "the lobby did not settle" settled
+eventually "the options did not open" opens "$settings"
+sleep 0.5
+tap "$sound"
+sleep 0.3
+tap "$modify"
+sleep 0.5
+xdotool type --delay 50 Ann
+sleep 0.3
+closes options
+eventually "the hearts did not open" opens "$heart"
+closes hearts
+eventually "the attendance did not open" opens "$attendance"
+# The first day's gift comes in a popup of its own, which takes no Escape. Beneath "Collect" the attendance has only
+# locked gifts, so a tap that comes too soon does nothing.
+for _ in {1..6}; do
+    tap "$collect"
+    sleep 0.5
+done
+sleep 1.5
+closes attendance
+eventually "the ranking did not open" opens "$rank"
+closes ranking
+xdotool key --window "$WINDOW" Escape
+eventually "the exit box did not open" dimmed
+sleep 0.5
+quits() {
+    tap "$quit"
+    for _ in {1..30}; do
+        sleep 0.1
+        kill -0 "$game" 2>/dev/null || return 0
+    done
+    return 1
+}
+eventually "the exit box did not end the game" quits
+wait "$game" || fail "the game did not quit cleanly"
+
+# The next start, on the same day, goes straight to the lobby, and has kept the name, the gift and the sound.
+session --now "$(date -Iseconds)" <<'END'
+until UILobbyMain 10
+gone UITermsAgree 0
+wait 2
+expect state /uis ["UILobbyMain"]
+expect prefs /values/UserLocalInfo_nickName "Ann"
+expect cheat userdata /values/Coin 200
+tap OnClickSettings
+until Sound/Off 1
+expect stats /errors 0
+END
