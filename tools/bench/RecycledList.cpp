@@ -35,7 +35,7 @@ void ScrollRecycledList(benchmark::State& state) {
         list.AddChild(row);
     list.ReLoadData(true);
 
-    const float first = static_cast<float>(items / 2 - 50) * RowHeight;
+    const float first = (static_cast<float>(items) / 2.0f - 50.0f) * RowHeight;
     float travelled = 0.0f;
     for (auto _ : state) {
         travelled = std::fmod(travelled + 40.0f, 2 * Stretch);

@@ -53,6 +53,7 @@ std::string BundleOf(const Picture& picture) {
 Page FillPage(std::vector<Picture*>& waiting) {
     const auto cell = [](int side) { return (side + 3 * Margin - 1) / Margin * Margin; };
     std::vector<stbrp_rect> cells;
+    cells.reserve(waiting.size());
     for (const Picture* picture : waiting)
         cells.push_back({.w = cell(picture->Sprite.Width), .h = cell(picture->Sprite.Height)});
 

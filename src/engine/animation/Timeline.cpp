@@ -233,8 +233,8 @@ bool Timeline::MoveTo(float time, bool runActions) {
 // Takes back, latest first, the motions that start after `time`.
 bool Timeline::StepBack(float time) {
     const unsigned turn = _interruptions;
-    for (std::size_t i = _entries.size(); i-- > 0 && _entries[i].Start > time;) {
-        Entry& entry = _entries[i];
+    for (std::size_t i = _entries.size(); i > 0 && _entries[i - 1].Start > time; --i) {
+        Entry& entry = _entries[i - 1];
         if (std::exchange(entry.Reached, Stage::Before) == Stage::Before || !entry.Found)
             continue;
         if (entry.What.Moves->IsAlive())

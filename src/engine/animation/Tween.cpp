@@ -159,7 +159,8 @@ Task<> Tween::Ended() const {
 }
 
 void Tween::SetCapacity(int tweens, int sequences) {
-    Service<TweenRunner>().Reserve(static_cast<std::size_t>(std::max(tweens, 0) + std::max(sequences, 0)));
+    Service<TweenRunner>().Reserve(static_cast<std::size_t>(std::max(tweens, 0)) +
+                                   static_cast<std::size_t>(std::max(sequences, 0)));
 }
 
 }

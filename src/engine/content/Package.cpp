@@ -31,7 +31,9 @@ Package Package::Build(std::span<const PackedAsset> assets, std::span<const Addr
     for (const auto& [name, members] : entries) {
         std::string bytes = Bundle::Build(members);
         const std::string hash = ContentHash(bytes);
-        const std::string file = name + "_" + hash + ".bundle";
+        std::string file = name + "_";
+        file += hash;
+        file += ".bundle";
         indices[name] = bundleList.size();
         bundleList.push_back({{"Key", file}, {"Id", file}, {"Name", name}, {"Hash", hash}, {"Size", bytes.size()}});
         package.Bundles[file] = std::move(bytes);

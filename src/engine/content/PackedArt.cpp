@@ -38,7 +38,7 @@ Header TakeHeader(std::string_view& bytes) {
     if (bytes.size() <= sizeof(Header))
         throw ContentError("the picture is cut short");
     Header header;
-    std::memcpy(&header, bytes.data(), sizeof header);
+    std::memcpy(&header, bytes.data(), sizeof header); // NOLINT(bugprone-suspicious-stringview-data-usage): sized
     bytes.remove_prefix(sizeof header);
     return header;
 }

@@ -14,6 +14,7 @@ std::vector<Curve::Key> ReadKeys(const Json& json, JsonReader& reader) {
     if (!std::ranges::all_of(json, &Json::is_array))
         reader.Fail("a key is [time, value] or [time, value, inSlope, outSlope]");
     std::vector<Curve::Key> keys;
+    keys.reserve(numbers.size());
     for (const glm::vec4& key : numbers)
         keys.push_back({key.x, key.y, key.z, key.w});
     return keys;

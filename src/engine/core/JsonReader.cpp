@@ -172,7 +172,7 @@ struct JsonReader::Visitor {
     const Type& ChosenType(const Type& base) const {
         const auto name = json.find("$type");
         if (name == json.end())
-            return base;
+            return base; // NOLINT(bugprone-return-const-ref-from-parameter): types are described for good
         const Type* chosen = name->is_string() ? Type::Find(name->get_ref<const std::string&>(), &base) : nullptr;
         if (!chosen)
             reader.Fail(fmt::format("{} does not name one kind of {}", name->dump(), base.ShortName()));

@@ -9,7 +9,8 @@ namespace {
 // Reads the character at the offset and steps over it.
 UChar32 Next(std::string_view text, std::size_t& offset) {
     UChar32 character = 0;
-    U8_NEXT_OR_FFFD(text.data(), offset, text.size(), character);
+    // The macro steps the offset in its conditions on purpose.
+    U8_NEXT_OR_FFFD(text.data(), offset, text.size(), character); // NOLINT(bugprone-inc-dec-in-conditions)
     return character;
 }
 

@@ -24,7 +24,8 @@ bool DisposableGroup::Remove(const Disposable& item) {
     const auto found = std::ranges::find(_items, item);
     if (found == _items.end())
         return false;
-    const Disposable removed = *found;
+    // A copy, as the element is gone before it is disposed.
+    const Disposable removed = *found; // NOLINT(performance-unnecessary-copy-initialization)
     _items.erase(found);
     removed.Dispose();
     return true;

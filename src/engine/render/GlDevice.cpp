@@ -24,8 +24,9 @@ constexpr int LastMipLevel = 2;
 
 void DescribeAttribute(GLuint index, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
+    // The API takes the offset into the bound buffer in the place of a pointer.
     glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 void Clear(VertexColor color) {
@@ -199,7 +200,7 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         }
         if (!readsTarget)
             glDrawElements(GL_TRIANGLES, batch.Indices().size(), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(offset));
+                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): buffer offset
         offset += batch.Indices().size_bytes();
     }
 }

@@ -34,7 +34,8 @@ FontFace* Font::FaceFor(char32_t character) const {
         return nullptr;
     FontFace* found = nullptr;
     for (const std::shared_ptr<Font>& fallback : LoadedFallbacks()) {
-        if ((found = fallback ? fallback->FaceFor(character) : nullptr))
+        found = fallback ? fallback->FaceFor(character) : nullptr;
+        if (found)
             break;
     }
     _searching = false;

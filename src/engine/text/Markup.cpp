@@ -12,6 +12,8 @@ constexpr std::size_t LongestTag = 512;
 
 char32_t TakeCharacter(std::string_view text, std::size_t& offset) {
     UChar32 code = 0;
+    // The macro steps the offset in its conditions on purpose.
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions)
     U8_NEXT_OR_FFFD(reinterpret_cast<const std::uint8_t*>(text.data()), offset, text.size(), code);
     return code;
 }

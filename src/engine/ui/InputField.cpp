@@ -19,14 +19,19 @@ bool IsContinuation(char byte) {
 }
 
 std::size_t Previous(std::string_view text, std::size_t offset) {
-    while (offset > 0 && IsContinuation(text[--offset])) {
+    while (offset > 0) {
+        --offset;
+        if (!IsContinuation(text[offset]))
+            break;
     }
     return offset;
 }
 
 std::size_t Next(std::string_view text, std::size_t offset) {
-    while (offset < text.size() && ++offset < text.size() && IsContinuation(text[offset])) {
-    }
+    if (offset < text.size())
+        ++offset;
+    while (offset < text.size() && IsContinuation(text[offset]))
+        ++offset;
     return offset;
 }
 

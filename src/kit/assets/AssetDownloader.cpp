@@ -198,6 +198,7 @@ bool DownloadOperationManagerHandle::IsDone() const {
 
 Engine::Task<> DownloadOperationManagerHandle::Task(Engine::CancellationToken token) {
     std::vector<Engine::Task<>> tasks;
+    tasks.reserve(_downloadOperationHandles.size());
     for (const auto& download : _downloadOperationHandles)
         tasks.push_back(download->Task(token));
     return Engine::WhenAll(std::move(tasks));
@@ -217,6 +218,7 @@ void DownloadOperationManagerHandle::StartDownloadWaitForCompletion() {
 
 std::vector<std::string> DownloadOperationManagerHandle::GetBundleNames() const {
     std::vector<std::string> names;
+    names.reserve(_downloadOperationHandles.size());
     for (const auto& download : _downloadOperationHandles)
         names.push_back(download->BundleName());
     return names;

@@ -224,6 +224,7 @@ Task<> AssetService::UpdateBundleDownloadConfirmations(Engine::CancellationToken
     while (!cancelToken.IsCancelled()) {
         if (!waiting.empty()) {
             std::vector<DownloadHandlePtr> downloads;
+            downloads.reserve(waiting.size());
             for (const auto& load : waiting)
                 downloads.push_back(load->BundleDownloadHandle());
 

@@ -18,7 +18,8 @@ double RealTime() {
 }
 
 Engine::Task<> RunWhenDue(TimeSpan span, bool repeats, std::function<void()> action, Disposable cancel) {
-    do {
+    // A repeating action runs until it is cancelled, and leaves by co_return.
+    do { // NOLINT(bugprone-infinite-loop)
         const DateTime endTime = VantelSystemBase::ServerTimeUTC() + span;
         const double endTimeLocal = RealTime() + span.TotalSeconds();
         do {

@@ -24,6 +24,7 @@ std::vector<std::size_t> Detail::WeightedOrder(std::span<const float> weights, i
     std::vector<std::size_t> order;
     while (!remaining.empty() && std::ssize(order) < reqCount) {
         std::vector<float> sums;
+        sums.reserve(remaining.size());
         float total = 0;
         for (const std::size_t position : remaining)
             sums.push_back(total += weights[position]);

@@ -38,7 +38,7 @@ std::optional<fs::path> FindFileInside(const fs::path& folder, const std::string
     const fs::path root = fs::canonical(folder, error);
     if (error)
         return std::nullopt;
-    const fs::path file = fs::canonical(root / relative, error);
+    fs::path file = fs::canonical(root / relative, error);
     if (error || std::ranges::mismatch(root, file).in1 != root.end() || !fs::is_regular_file(file, error))
         return std::nullopt;
     return file;

@@ -27,7 +27,9 @@ float ConstantDataTable::GetFloat(const Key& key, float defaultValue) const {
 
 std::string ConstantDataTable::GetString(const Key& key, std::string defaultValue) const {
     const Row row = GetValue(key.Name);
-    return row ? row->Value : std::move(defaultValue);
+    if (row)
+        return row->Value;
+    return defaultValue;
 }
 
 }

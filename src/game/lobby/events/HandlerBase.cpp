@@ -13,7 +13,7 @@ Engine::Task<> EventHandler::Handle(EventPtr target) {
     try {
         OnHandleEvent(*target);
         co_await RunSteps(*target);
-    } catch (const Engine::CancelledError&) {
+    } catch (const Engine::CancelledError&) { // NOLINT(bugprone-empty-catch): deliberate
         // Steps that give up are no failure.
     } catch (...) {
         Engine::Log::Exception(std::current_exception());

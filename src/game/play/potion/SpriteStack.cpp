@@ -53,6 +53,7 @@ Engine::Color SpriteStack::AnyColor() const {
 
 std::vector<Engine::Color> SpriteStack::GetColorStack() const {
     std::vector<Engine::Color> colors;
+    colors.reserve(_slices.size());
     for (const auto& slice : _slices)
         colors.push_back(slice->Color);
     return colors;

@@ -12,7 +12,9 @@ using VisualSet = PotionShotSettings::VisualSet;
 
 VisualSet FirstReached(const std::vector<PotionShotSettings::ShotVisualPair>& pairs, int value, VisualSet fallback) {
     const auto pair = std::ranges::find_if(pairs, [value](const auto& entry) { return value >= entry.ReqValue; });
-    return pair == pairs.end() ? std::move(fallback) : pair->ShotVisualSet;
+    if (pair == pairs.end())
+        return fallback;
+    return pair->ShotVisualSet;
 }
 
 }

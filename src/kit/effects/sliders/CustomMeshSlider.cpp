@@ -55,6 +55,7 @@ std::vector<CustomMeshSlider::CenterLinePoint> CustomMeshSlider::GetCenterLine(c
         columns[mesh->Uvs[i].x].emplace_back(mesh->Positions[i]);
 
     std::vector<CenterLinePoint> line;
+    line.reserve(columns.size());
     for (const auto& [u, positions] : columns)
         line.push_back({u, positions.size() > 1 ? (positions[0] + positions[1]) / 2.0F : positions[0]});
     return line;
