@@ -34,3 +34,24 @@ session() {
     "$bin/playtest" --data-dir "$scratch/data" "$@" "$scratch/session" &>"$scratch/session.log" ||
         fail "a start with '$*' went wrong"
 }
+
+# start_display: an X server of its own, whose screen is also kept as a file in $scratch.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 800x600x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" &>"$scratch/x.log" &
+    started+=($!)
+    eventually "the X server did not start" test -s "$scratch/display"
+    DISPLAY=:$(<"$scratch/display")
+    export DISPLAY
+}
+
+# start_game: the real game on that display, as a new install in $scratch/data; logged WORDS tells what it has said.
+start_game() {
+    ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$bin/brimlet" --data-dir "$scratch/data" &>"$scratch/game.log" &
+    game=$!
+    started+=("$game")
+}
+
+logged() {
+    kill -0 "$game" || fail "the game ended"
+    grep -qF "$1" "$scratch/game.log"
+}

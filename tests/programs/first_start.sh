@@ -1,20 +1,9 @@
 # The real game in a window, as a new player meets it: the title, the terms and a click on "I agree".
 source "$(dirname "$0")/common.bash"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$scratch/display" &>"$scratch/x.log" &
-started+=($!)
-eventually "the X server did not start" test -s "$scratch/display"
-DISPLAY=:$(<"$scratch/display")
-export DISPLAY
+start_display
 
-ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$bin/brimlet" --data-dir "$scratch/data" &>"$scratch/game.log" &
-game=$!
-started+=("$game")
-
-logged() {
-    kill -0 "$game" || fail "the game ended"
-    grep -qF "$1" "$scratch/game.log"
-}
+start_game
 
 agree() {
     xdotool mousemove --window "$WINDOW" $((WIDTH / 2)) $((HEIGHT * 1094 / 1280)) click 1

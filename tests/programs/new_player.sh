@@ -4,20 +4,9 @@
 # has kept the changes.
 source "$(dirname "$0")/common.bash"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" &>"$scratch/x.log" &
-started+=($!)
-eventually "the X server did not start" test -s "$scratch/display"
-DISPLAY=:$(<"$scratch/display")
-export DISPLAY
+start_display
 
-ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$bin/brimlet" --data-dir "$scratch/data" &>"$scratch/game.log" &
-game=$!
-started+=("$game")
-
-logged() {
-    kill -0 "$game" || fail "the game ended"
-    grep -qF "$1" "$scratch/game.log"
-}
+start_game
 
 eventually "the start-up did not come to the login" logged "AppState_Login Enter"
 eval "$(xdotool search --name '^Brimlet$' getwindowgeometry --shell)"

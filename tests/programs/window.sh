@@ -2,11 +2,7 @@
 # itself, and quits when asked.
 source "$(dirname "$0")/common.bash"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" &>"$scratch/x.log" &
-started+=($!)
-eventually "the X server did not start" test -s "$scratch/display"
-DISPLAY=:$(<"$scratch/display")
-export DISPLAY
+start_display
 # D-Bus and the graphics driver leave memory behind in libraries that are unloaded by the time leaks are looked for.
 export ASAN_OPTIONS=detect_leaks=0
 
