@@ -28,6 +28,10 @@ at() {
     echo "$point"
 }
 
+# ending SUFFIX, handled NAME: the centre of the first button whose path ends so, or that calls that handler.
+ending() { at journey ".buttons[]? | select(.path | endswith(\"$1\"))"; }
+handled() { at journey ".buttons[]? | select(.handler == \"$1\")"; }
+
 layout monsters <<'END'
 until UITermsAgree 20
 wait 1
@@ -100,17 +104,17 @@ key back
 wait 1
 screen
 END
-colourOrderOk=$(at journey '.buttons[]? | select(.path | endswith("ColourOrder/Frame/Content/Ok"))')
-dryMonsterOk=$(at journey '.buttons[]? | select(.path | endswith("DryMonster/Frame/Content/Ok"))')
-continue=$(at journey '.buttons[]? | select(.path | endswith("UIStageClearPopUp/Frame/Continue"))')
-heartsOk=$(at journey '.buttons[]? | select(.path | endswith("Hearts/Guide/Bubble/Ok"))')
-settings=$(at journey '.buttons[]? | select(.handler == "OnClickSettings")')
-rank=$(at journey '.buttons[]? | select(.handler == "OnClickRank")')
-heart=$(at journey '.buttons[]? | select(.handler == "OnClickHeart")')
-attendance=$(at journey '.buttons[]? | select(.handler == "OnClickAttendancePopup")')
-sound=$(at journey '.buttons[]? | select(.handler == "OnClickSound")')
-modify=$(at journey '.buttons[]? | select(.handler == "OnClickModifyButton")')
-collect=$(at journey '.buttons[]? | select(.handler == "OnClickCollect")')
+colourOrderOk=$(ending ColourOrder/Frame/Content/Ok)
+dryMonsterOk=$(ending DryMonster/Frame/Content/Ok)
+continue=$(ending UIStageClearPopUp/Frame/Continue)
+heartsOk=$(ending Hearts/Guide/Bubble/Ok)
+settings=$(handled OnClickSettings)
+rank=$(handled OnClickRank)
+heart=$(handled OnClickHeart)
+attendance=$(handled OnClickAttendancePopup)
+sound=$(handled OnClickSound)
+modify=$(handled OnClickModifyButton)
+collect=$(handled OnClickCollect)
 quit=$(at journey '.buttons[]? | select(.path | test("/UIMessageBoxOk/.*/Ok$"))')
 
 tap() { xdotool mousemove --window "$WINDOW" $1 click 1; }

@@ -235,8 +235,11 @@ TEST_F(Rendering, BrokenDrawablesSpareTheRestOfTheFrame) {
     EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr("missing vertex")));
 }
 
-TEST_F(Rendering, FineDetailFadesToItsAverageWhenShrunk) {
-    Bitmap stripes = Bitmap::Filled({256, 256}, Black);
+// Also with a side that does not halve evenly, whose smaller levels are made another way.
+class ShrunkStripes : public Rendering, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(ShrunkStripes, FadeToTheirAverage) {
+    Bitmap stripes = Bitmap::Filled(GetParam(), Black);
     for (std::size_t i = 0; i < stripes.Pixels.size(); i += 16)
         std::fill_n(&stripes.Pixels[i], 4, 255);
     Show(std::make_shared<Sprite>(std::make_shared<Texture>(stripes))).GetNode().SetScale(0.15f);
@@ -245,6 +248,7 @@ TEST_F(Rendering, FineDetailFadesToItsAverageWhenShrunk) {
     for (float x = -0.15f; x < 0.15f; x += 0.01f)
         EXPECT_TRUE(Shows({x, 0}, {64, 64, 64, 255}));
 }
+INSTANTIATE_TEST_SUITE_P(Sizes, ShrunkStripes, testing::Values(glm::ivec2(256, 256), glm::ivec2(256, 254)));
 
 TEST(Bitmap, HalvesAsTheDriversBilinearBlitRounds) {
     // Across each row first, then down, each step rounding up: 139 and 224 over 125 and 224 give 179, not 178.
@@ -254,15 +258,4 @@ TEST(Bitmap, HalvesAsTheDriversBilinearBlitRounds) {
     EXPECT_EQ(half.At(0, 0), glm::u8vec4(179, 1, 128, 255));
 
     EXPECT_THROW((void)Bitmap::Filled({2, 3}, Red).Halved(), std::invalid_argument);
-}
-
-TEST_F(Rendering, ASideThatDoesNotHalveEvenlyStillFadesWhenShrunk) {
-    Bitmap stripes = Bitmap::Filled({256, 254}, Black);
-    for (std::size_t i = 0; i < stripes.Pixels.size(); i += 16)
-        std::fill_n(&stripes.Pixels[i], 4, 255);
-    Show(std::make_shared<Sprite>(std::make_shared<Texture>(stripes))).GetNode().SetScale(0.15f);
-    Shoot();
-
-    for (float x = -0.15f; x < 0.15f; x += 0.01f)
-        EXPECT_TRUE(Shows({x, 0}, {64, 64, 64, 255}));
 }
