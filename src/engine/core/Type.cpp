@@ -22,6 +22,14 @@ Registry& AllRecords() {
     return *registry;
 }
 
+// "Game::Lamp" as types are named: "Game.Lamp".
+std::string DottedName(std::string_view qualifiedName) {
+    std::string name(qualifiedName);
+    for (std::size_t at; (at = name.find("::")) != std::string::npos;)
+        name.replace(at, 2, ".");
+    return name;
+}
+
 bool SameName(std::string_view left, std::string_view right, bool ignoreCase) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return ignoreCase ? std::ranges::equal(left, right, {}, lower, lower) : left == right;
@@ -30,11 +38,8 @@ bool SameName(std::string_view left, std::string_view right, bool ignoreCase) {
 }
 
 Detail::TypeRegistration::TypeRegistration(std::string_view qualifiedName, TypeGetter getter, bool isAlias) {
-    std::string name(qualifiedName);
-    for (std::size_t at; (at = name.find("::")) != std::string::npos;)
-        name.replace(at, 2, ".");
     AllRecords().emplace(qualifiedName.substr(qualifiedName.rfind(':') + 1),
-                         Registered{std::move(name), getter, isAlias});
+                         Registered{DottedName(qualifiedName), getter, isAlias});
 }
 
 Type& Detail::NewType(std::string_view name, Type::AnyShape form, std::shared_ptr<void> (*create)()) {
@@ -42,10 +47,7 @@ Type& Detail::NewType(std::string_view name, Type::AnyShape form, std::shared_pt
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
 
-    Type& type = types->emplace_back(Type{std::string(name), std::move(form), {}, create});
-    for (std::size_t at; (at = type.Name.find("::")) != std::string::npos;)
-        type.Name.replace(at, 2, ".");
-    return type;
+    return types->emplace_back(Type{DottedName(name), std::move(form), {}, create});
 }
 
 void Detail::RecordBuilder::Inherit(const Type& base, std::ptrdiff_t offset) {
