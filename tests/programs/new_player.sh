@@ -1,7 +1,7 @@
 # A new player in the real window, by taps alone: the terms, the forced first stage with its tutorial (tapping where the
-# hand points), the stage-clear popup, the lobby's tutorial, the first day's gift, the options, the hearts, the
-# attendance and the ranking, each closed with Escape, and the game's own exit box. The next start skips the terms and
-# has kept the changes.
+# hand points), the stage-clear popup, the lobby's tutorial, the second stage and the first day's gift that follows it,
+# the options, the hearts, the attendance and the ranking, each closed with Escape, and the game's own exit box. The
+# next start skips the terms and has kept the changes.
 source "$(dirname "$0")/common.bash"
 
 start_display
@@ -107,6 +107,7 @@ END
 colourOrderOk=$(ending ColourOrder/Frame/Content/Ok)
 dryMonsterOk=$(ending DryMonster/Frame/Content/Ok)
 continue=$(ending UIStageClearPopUp/Frame/Continue)
+play=$(handled OnClickEnterGame)
 heartsOk=$(ending Hearts/Guide/Bubble/Ok)
 settings=$(handled OnClickSettings)
 rank=$(handled OnClickRank)
@@ -136,13 +137,29 @@ eventually "the terms took no tap" taps 'logged "AppState_PreloadResource Enter"
 eventually "the first stage did not start" logged "AppState_Game Enter"
 eventually "the first stage's tutorial did not end" taps 'logged "Complete Tutorial (1) isSKip (False)"' \
     "$blue" "$blueBucket" "$red" "$redBucket" "$colourOrderOk" "$dryMonsterOk"
-# With two colours a steady round of both, one at a time and mixed, clears the stage.
-cleared() { grep -qF '"af_stage_clear","values":{"af_stage":"1"}' "$scratch/data/analytics/attribution.jsonl"; }
-eventually "the first stage was not cleared" taps cleared \
-    "$blue" "$blueBucket" "$red" "$redBucket" "$blue" "$red" "$redBucket"
+# With two colours a steady round of both, one at a time and mixed, clears the first two stages.
+cleared() { grep -qF "\"af_stage_clear\",\"values\":{\"af_stage\":\"$1\"}" "$scratch/data/analytics/attribution.jsonl"; }
+round=("$blue" "$blueBucket" "$red" "$redBucket" "$blue" "$red" "$redBucket")
+# times N WORDS: the game has said them at least N times.
+times() { kill -0 "$game" || fail "the game ended"; (($(grep -cF "$2" "$scratch/game.log") >= $1)); }
+eventually "the first stage was not cleared" taps 'cleared 1' "${round[@]}"
 eventually "the stage-clear popup did not lead to the lobby" taps 'logged "Go To MainScene"' "$continue"
 eventually "the lobby did not open" logged "AppState_Lobby Enter"
 eventually "the lobby's tutorial did not end" taps 'logged "Complete Tutorial (2) isSKip (False)"' "$heartsOk"
+sleep 1
+eventually "the second stage did not start" taps 'times 2 "AppState_Game Enter"' "$play"
+eventually "the second stage was not cleared" taps 'cleared 2' "${round[@]}"
+eventually "the second stage-clear popup did not lead to the lobby" taps 'times 2 "Go To MainScene"' "$continue"
+eventually "the lobby did not open again" times 2 "AppState_Lobby Enter"
+# Now the lobby hands out the first day's gift, in a popup of its own over the attendance.
+eventually "the first day's gift did not come" times 2 "Start Handle Event AttendanceReward"
+sleep 1
+for _ in {1..6}; do
+    tap "$collect"
+    sleep 0.5
+done
+xdotool key --window "$WINDOW" Escape
+eventually "the attendance did not close" times 2 "Complete Handle Event AttendanceReward"
 sleep 1
 
 # Whether a popup is open the lobby shows by its dimming, seen at its left edge, where no popup reaches.
@@ -184,13 +201,9 @@ closes options
 eventually "the hearts did not open" opens "$heart"
 closes hearts
 eventually "the attendance did not open" opens "$attendance"
-# The first day's gift comes in a popup of its own, which takes no Escape. Beneath "Collect" the attendance has only
-# locked gifts, so a tap that comes too soon does nothing.
-for _ in {1..6}; do
-    tap "$collect"
-    sleep 0.5
-done
-sleep 1.5
+# The gift is taken: beneath "Collect" the attendance has only locked gifts, so a tap there does nothing.
+tap "$collect"
+sleep 1
 closes attendance
 eventually "the ranking did not open" opens "$rank"
 closes ranking
@@ -208,14 +221,15 @@ quits() {
 eventually "the exit box did not end the game" quits
 wait "$game" || fail "the game did not quit cleanly"
 
-# The next start, on the same day, goes straight to the lobby, and has kept the name, the gift and the sound.
+# The next start, on the same day, goes straight to the lobby, and has kept the name, the coins of both stages and the
+# gift, and the sound.
 session --now "$(date -Iseconds)" <<'END'
 until UILobbyMain 10
 gone UITermsAgree 0
 wait 2
 expect state /uis ["UILobbyMain"]
 expect prefs /values/UserLocalInfo_nickName "Ann"
-expect cheat userdata /values/Coin 200
+expect cheat userdata /values/Coin 300
 tap OnClickSettings
 until Sound/Off 1
 expect stats /errors 0
