@@ -19,6 +19,8 @@ inline constexpr std::uint32_t Outline = 1 << 4;
 inline constexpr std::uint32_t MaskTexture = 1 << 5;
 inline constexpr std::uint32_t Scroll = 1 << 6;
 inline constexpr std::uint32_t WorldMask = 1 << 7;
+// Chosen by the device for a batch that reads smaller levels; no paint sets it.
+inline constexpr std::uint32_t MipLevels = 1 << 8;
 }
 
 // A second texture, laid over the picture.

@@ -15,6 +15,8 @@ struct GpuTexture {
     // For a render target, with the size it was last given.
     GLuint Framebuffer = 0;
     glm::ivec2 TargetSize{};
+    // Every texel has full alpha, so whatever is drawn from it alone covers what lies beneath.
+    bool Opaque = false;
 };
 
 namespace {
@@ -61,8 +63,25 @@ int LevelCount(glm::ivec2 size) {
     return std::min(LastMipLevel, deepest) + 1;
 }
 
-// Storage of the exact size, so that the driver never holds a second copy while it makes the mip levels.
-void UploadPicture(const std::string& address, const std::function<Bitmap()>& decode) {
+bool IsOpaque(const Bitmap& bitmap) {
+    for (std::size_t alpha = 3; alpha < bitmap.Pixels.size(); alpha += 4)
+        if (bitmap.Pixels[alpha] != 255)
+            return false;
+    return true;
+}
+
+// Whether the batch covers what lies beneath wherever it draws, so that it can be drawn without blending, which
+// spares a software renderer from reading the screen back. Effects and distance fields may always leave gaps.
+bool IsOpaque(const Batcher& batcher, const Batcher::Batch& batch, const GpuTexture& image) {
+    if (!image.Opaque || batch.State.Features != 0)
+        return false;
+    return std::ranges::all_of(batch.Indices(),
+                               [&](std::uint32_t index) { return batcher.Vertices()[index].Color.Channels.a == 255; });
+}
+
+// Storage of the exact size, so that the driver never holds a second copy while it makes the mip levels. Answers
+// whether the picture is opaque.
+bool UploadPicture(const std::string& address, const std::function<Bitmap()>& decode) {
     Bitmap bitmap = Bitmap::Filled({1, 1}, {0, 0, 0, 0});
     try {
         bitmap = decode();
@@ -70,6 +89,7 @@ void UploadPicture(const std::string& address, const std::function<Bitmap()>& de
         Log::Error("The texture \"{}\" cannot be drawn: {}", address, error.what());
     }
     bitmap.FlipRows();
+    const bool opaque = IsOpaque(bitmap);
     const int levels = LevelCount(bitmap.Size);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.Size.x, bitmap.Size.y);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -81,13 +101,16 @@ void UploadPicture(const std::string& address, const std::function<Bitmap()>& de
     glm::ivec2 size = bitmap.Size;
     for (int level = 1; level < levels; ++level, size /= 2)
         halves = halves && size.x % 2 == 0 && size.y % 2 == 0;
-    if (!halves)
-        return glGenerateMipmap(GL_TEXTURE_2D);
+    if (!halves) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return opaque;
+    }
     for (int level = 1; level < levels; ++level) {
         bitmap = bitmap.Halved();
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.Pixels.data());
     }
+    return opaque;
 }
 
 } // namespace
@@ -153,6 +176,10 @@ void GlDevice::Begin(const RenderPass& pass) {
     const glm::ivec2 min = glm::round(pass.Viewport.Min * glm::vec2(pass.TargetSize));
     const glm::ivec2 size = glm::ivec2(glm::round(pass.Viewport.Max * glm::vec2(pass.TargetSize))) - min;
     glViewport(min.x, min.y, size.x, size.y);
+    // Drawing with premultiplied colours over an opaque background leaves it opaque.
+    if (pass.Target)
+        pass.Target->_gpu->Opaque =
+            pass.Background && pass.Background->Channels.a == 255 && min == glm::ivec2(0) && size == pass.TargetSize;
     if (!pass.Background)
         return;
     if (size != pass.TargetSize) {
@@ -181,16 +208,24 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
     const glm::vec2 scale = 2.f / pass.List.View().Size();
     const glm::vec4 view(scale, -pass.List.View().Center() * scale);
     offset = 0;
+    bool blends = true;
     for (const Batcher::Batch& batch : batcher.All()) {
         const DrawState& state = batch.State;
-        GlProgram& program = _programs.try_emplace(state.Features, state.Features).first->second;
-        program.Use(view);
         // A texture cannot be read while it is drawn into.
         const bool readsTarget = pass.Target && state.Image == pass.Target;
-        Bind(GlProgram::ImageUnit, state.Image);
-        if (state.Image && state.Image->_kind == Texture::Kind::Picture)
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                            NeedsMipLevels(batcher, batch, pixelsPerUnit) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        const GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image);
+        std::uint32_t features = state.Features;
+        if (state.Image && state.Image->_kind == Texture::Kind::Picture) {
+            const bool mipmapped = NeedsMipLevels(batcher, batch, pixelsPerUnit);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+            features |= mipmapped ? ShaderFeature::MipLevels : 0;
+        }
+        if (const bool opaque = !readsTarget && IsOpaque(batcher, batch, image); opaque == blends) {
+            blends = !opaque;
+            blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
+        GlProgram& program = _programs.try_emplace(features, features).first->second;
+        program.Use(view);
         if (state.Effects >= 0) {
             const Effects& effects = batcher.EffectsAt(state.Effects);
             program.Apply(effects);
@@ -203,21 +238,24 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
                            reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): buffer offset
         offset += batch.Indices().size_bytes();
     }
+    glEnable(GL_BLEND);
 }
 
-void GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture) {
+const GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture) {
     if (!texture)
         texture = &_white;
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture->_gpu ? texture->_gpu->Name : Create(*texture).Name);
+    const GpuTexture& bound = texture->_gpu ? *texture->_gpu : Create(*texture);
+    glBindTexture(GL_TEXTURE_2D, bound.Name);
 
     if (texture->_kind != Texture::Kind::DistanceField)
-        return;
+        return bound;
     auto& pending = static_cast<const DistanceField*>(texture)->_pending;
     for (const DistanceField::Patch& patch : pending)
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.Origin.x, patch.Origin.y, patch.Size.x, patch.Size.y, GL_RED,
                         GL_UNSIGNED_BYTE, patch.Values.data());
     pending.clear();
+    return bound;
 }
 
 GpuTexture& GlDevice::Create(const Texture& texture) {
@@ -232,7 +270,7 @@ GpuTexture& GlDevice::Create(const Texture& texture) {
     const glm::ivec2 size = texture.Size();
     switch (texture._kind) {
     case Texture::Kind::Picture:
-        UploadPicture(texture.Address(), std::exchange(texture._decode, nullptr));
+        texture._gpu->Opaque = UploadPicture(texture.Address(), std::exchange(texture._decode, nullptr));
         break;
     case Texture::Kind::DistanceField:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE,

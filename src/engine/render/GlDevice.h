@@ -19,7 +19,7 @@ private:
     void Begin(const RenderPass& pass);
     void DrawBatches(const RenderPass& pass);
     // Null binds plain white.
-    void Bind(GlProgram::TextureUnit unit, const Texture* texture);
+    const GpuTexture& Bind(GlProgram::TextureUnit unit, const Texture* texture);
     GpuTexture& Create(const Texture& texture);
     void FreeUnusedTextures();
 

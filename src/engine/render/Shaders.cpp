@@ -73,9 +73,12 @@ vec4 Picture(vec2 uv) {
     float texelsPerPixel = 0.5 * (length(dFdx(uv)) + length(dFdy(uv))) * float(textureSize(uImage, 0).x);
     float texelsInside = (texture(uImage, uv).r - vEdge) * 2.0 * float(SPREAD);
     return vec4(clamp(texelsInside / texelsPerPixel + 0.5, 0.0, 1.0));
-#else
+#elif MIP_LEVELS
     // The bias keeps a level until it is halved on screen, which is as far as bilinear filtering stays clean.
     return texture(uImage, uv, -0.6);
+#else
+    // With one level a bias changes nothing, but it would still make a software renderer work out the level.
+    return texture(uImage, uv);
 #endif
 }
 
@@ -161,6 +164,7 @@ std::string Preamble(std::uint32_t features) {
         {"MASK_TEXTURE", ShaderFeature::MaskTexture},
         {"SCROLL", ShaderFeature::Scroll},
         {"WORLD_MASK", ShaderFeature::WorldMask},
+        {"MIP_LEVELS", ShaderFeature::MipLevels},
     };
     std::string text = fmt::format("#version 300 es\n#define SPREAD {}\n", DistanceField::Spread);
     for (const auto& [name, bit] : Switches)

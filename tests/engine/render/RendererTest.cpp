@@ -118,6 +118,34 @@ TEST_F(Rendering, ACameraDrawsItsLayersIntoItsTexture) {
     EXPECT_TRUE(Shows({-0.25, 0.25}, Black));
 }
 
+// Opaque art is drawn without blending, so only what truly covers may skip it.
+TEST_F(Rendering, OnlyWhatIsOpaqueEverywhereCoversWithoutBlending) {
+    View.BackgroundColor = {0, 0, 1, 1};
+    const auto red = Square(Red);
+    Show(red, {-2, 0});
+    Show(red, {0, 0}).Color = {1, 1, 1, 0.5f};
+    Show(Quarters(Red, Red, Red, {0, 0, 0, 0}), {2, 0});
+
+    // A texture cleared with a clear colour stays see-through where nothing was drawn.
+    const Layer battle("Battle");
+    auto& camera = Node::Create().Add<Camera>();
+    camera.Target = std::make_shared<RenderTexture>(glm::ivec2(200, 200));
+    camera.OrthographicSize = 1;
+    camera.Depth = 5;
+    camera.BackgroundColor = {0, 0, 0, 0};
+    camera.Layers.Bits = battle.Bit();
+    View.Layers.Bits = ~battle.Bit();
+    Show(Square(Green)).GetNode().SetLayer(battle);
+    Show(std::make_shared<Sprite>(camera.Target), {0, 3});
+    Shoot();
+
+    EXPECT_TRUE(Shows({-2, 0}, Red));
+    EXPECT_TRUE(Shows({0, 0}, {128, 0, 127, 255}));
+    EXPECT_TRUE(Shows({2.25, -0.25}, Blue));
+    EXPECT_TRUE(Shows({0, 3}, Green));
+    EXPECT_TRUE(Shows({0.75, 3.75}, Blue));
+}
+
 TEST_F(Rendering, AViewportLeavesTheRestBlack) {
     View.Viewport = {{0.5, 0}, {1, 0.5}};
     View.BackgroundColor = {0, 1, 0, 1};
