@@ -1,6 +1,7 @@
 #include "engine/render/GlDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
 
@@ -15,6 +16,8 @@ struct GpuTexture {
     // For a render target, with the size it was last given.
     GLuint Framebuffer = 0;
     glm::ivec2 TargetSize{};
+    // Of a picture's storage, once it has some.
+    int Levels = 0;
 };
 
 namespace {
@@ -61,33 +64,69 @@ int LevelCount(glm::ivec2 size) {
     return std::min(LastMipLevel, deepest) + 1;
 }
 
-// Storage of the exact size, so that the driver never holds a second copy while it makes the mip levels.
-void UploadPicture(const std::string& address, const std::function<Bitmap()>& decode) {
-    Bitmap bitmap = Bitmap::Filled({1, 1}, {0, 0, 0, 0});
-    try {
-        bitmap = decode();
-    } catch (const std::exception& error) {
-        Log::Error("The texture \"{}\" cannot be drawn: {}", address, error.what());
-    }
-    bitmap.FlipRows();
-    const int levels = LevelCount(bitmap.Size);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.Size.x, bitmap.Size.y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.Pixels.data());
+// Rows of a page read and sent at once: a page's pixels never lie whole in memory beside the driver's copy.
+constexpr int StripRows = 64;
+static_assert(StripRows % (1 << LastMipLevel) == 0, "a strip halves down to the last level");
 
+// Storage of the exact size, so that the driver never holds a second copy while it makes the mip levels.
+void UploadRows(PixelRows& rows, glm::ivec2 size, int levels) {
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
     // Halving on the CPU gives what the driver would, and spares a software renderer from compiling its blits for
     // each new shape of texture. A side that does not halve evenly is left to the driver.
-    bool halves = true;
-    glm::ivec2 size = bitmap.Size;
-    for (int level = 1; level < levels; ++level, size /= 2)
-        halves = halves && size.x % 2 == 0 && size.y % 2 == 0;
-    if (!halves)
-        return glGenerateMipmap(GL_TEXTURE_2D);
-    for (int level = 1; level < levels; ++level) {
-        bitmap = bitmap.Halved();
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.Pixels.data());
+    const int unit = 1 << (levels - 1);
+    const bool halves = size.x % unit == 0 && size.y % unit == 0;
+    for (int top = 0; top < size.y; top += StripRows) {
+        Bitmap strip{{size.x, std::min(StripRows, size.y - top)}, {}};
+        strip.Pixels.resize(std::size_t{4} * strip.Size.x * strip.Size.y);
+        rows.Read(strip.Pixels);
+        strip.FlipRows();
+        // The device's rows run bottom up.
+        int bottom = size.y - top - strip.Size.y;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, strip.Size.x, strip.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.Pixels.data());
+        for (int level = 1; halves && level < levels; ++level) {
+            strip = strip.Halved();
+            bottom /= 2;
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, bottom, strip.Size.x, strip.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            strip.Pixels.data());
+        }
     }
+    if (!halves && levels > 1)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void MakeName(GpuTexture& gpu, bool repeats) {
+    if (gpu.Name)
+        glDeleteTextures(1, &gpu.Name);
+    glGenTextures(1, &gpu.Name);
+    glBindTexture(GL_TEXTURE_2D, gpu.Name);
+    const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+// Smaller levels cost a third again, so a picture that can be read again has them only once it is drawn shrunk: then
+// it is read anew into storage that has them.
+void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::unique_ptr<PixelRows>()>& open,
+                   bool opensAgain, bool shrunk) {
+    const int levels = shrunk || !opensAgain ? LevelCount(texture.Size()) : 1;
+    if (gpu.Levels > 0)
+        MakeName(gpu, texture.Repeats());
+    try {
+        UploadRows(*open(), texture.Size(), levels);
+        gpu.Levels = levels;
+    } catch (const std::exception& error) {
+        Log::Error("The texture \"{}\" cannot be drawn: {}", texture.Address(), error.what());
+        // Storage once made keeps its size.
+        MakeName(gpu, texture.Repeats());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, "\0\0\0");
+        gpu.Levels = 1;
+        open = nullptr;
+    }
+    if (levels == LevelCount(texture.Size()))
+        open = nullptr;
 }
 
 } // namespace
@@ -187,10 +226,12 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         program.Use(view);
         // A texture cannot be read while it is drawn into.
         const bool readsTarget = pass.Target && state.Image == pass.Target;
-        Bind(GlProgram::ImageUnit, state.Image);
-        if (state.Image && state.Image->_kind == Texture::Kind::Picture)
+        const bool picture = state.Image && state.Image->_kind == Texture::Kind::Picture;
+        const bool shrunk = picture && NeedsMipLevels(batcher, batch, pixelsPerUnit);
+        Bind(GlProgram::ImageUnit, state.Image, shrunk);
+        if (picture)
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                            NeedsMipLevels(batcher, batch, pixelsPerUnit) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                            shrunk && state.Image->_gpu->Levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         if (state.Effects >= 0) {
             const Effects& effects = batcher.EffectsAt(state.Effects);
             program.Apply(effects);
@@ -205,11 +246,16 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
     }
 }
 
-void GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture) {
+void GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk) {
     if (!texture)
         texture = &_white;
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture->_gpu ? texture->_gpu->Name : Create(*texture).Name);
+    if (!texture->_gpu)
+        Create(*texture, shrunk);
+    else if (shrunk && texture->_open)
+        UploadPicture(*texture, *texture->_gpu, texture->_open, texture->_opensAgain, true);
+    else
+        glBindTexture(GL_TEXTURE_2D, texture->_gpu->Name);
 
     if (texture->_kind != Texture::Kind::DistanceField)
         return;
@@ -220,19 +266,14 @@ void GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture) {
     pending.clear();
 }
 
-GpuTexture& GlDevice::Create(const Texture& texture) {
-    texture._gpu = _textures.emplace_back(std::make_shared<GpuTexture>());
-    glGenTextures(1, &texture._gpu->Name);
-    glBindTexture(GL_TEXTURE_2D, texture._gpu->Name);
-    const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+void GlDevice::Create(const Texture& texture, bool shrunk) {
+    GpuTexture& gpu = *(texture._gpu = _textures.emplace_back(std::make_shared<GpuTexture>()));
+    MakeName(gpu, texture.Repeats());
 
     const glm::ivec2 size = texture.Size();
     switch (texture._kind) {
     case Texture::Kind::Picture:
-        UploadPicture(texture.Address(), std::exchange(texture._decode, nullptr));
+        UploadPicture(texture, gpu, texture._open, texture._opensAgain, shrunk);
         break;
     case Texture::Kind::DistanceField:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -243,7 +284,6 @@ GpuTexture& GlDevice::Create(const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, "\0\0\0");
         break;
     }
-    return *texture._gpu;
 }
 
 void GlDevice::FreeUnusedTextures() {
