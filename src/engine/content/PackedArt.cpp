@@ -75,6 +75,36 @@ PackedImage PackedImage::Decode(std::string_view bytes) {
     return image;
 }
 
+struct PackedImageReader::Stream {
+    std::unique_ptr<ZSTD_DStream, std::size_t (*)(ZSTD_DStream*)> Handle{ZSTD_createDStream(), ZSTD_freeDStream};
+};
+
+PackedImageReader::PackedImageReader(std::string_view bytes)
+    : _header(PackedImage::DecodeHeader(bytes)), _bytes(bytes.substr(sizeof(ImageHeader))),
+      _left(std::size_t{4} * _header.Width * _header.Height), _stream(std::make_unique<Stream>()) {
+    if (!_stream->Handle || ZSTD_isError(ZSTD_initDStream(_stream->Handle.get())))
+        throw ContentError("the picture's pixels cannot be read");
+}
+
+PackedImageReader::~PackedImageReader() = default;
+
+void PackedImageReader::Read(std::span<std::uint8_t> pixels) {
+    if (pixels.size() > _left)
+        throw ContentError("the picture has fewer pixels than asked for");
+    _left -= pixels.size();
+    ZSTD_outBuffer out{pixels.data(), pixels.size(), 0};
+    while (out.pos < out.size) {
+        ZSTD_inBuffer in{_bytes.data(), _bytes.size(), 0};
+        const std::size_t before = out.pos;
+        const std::size_t result = ZSTD_decompressStream(_stream->Handle.get(), &out, &in);
+        _bytes.remove_prefix(in.pos);
+        // A frame that ends, or stops giving pixels, before the output is full is cut short.
+        const bool stuck = in.pos == 0 && out.pos == before;
+        if (ZSTD_isError(result) || (out.pos < out.size && (result == 0 || stuck)))
+            throw ContentError("the picture's pixels are damaged");
+    }
+}
+
 std::string PackedSprite::Encode() const {
     return BytesOf(SpriteHeader{{X, Y, Width, Height}, Size, Pivot, Border}) + Texture;
 }

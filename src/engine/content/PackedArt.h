@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,29 @@ struct PackedImage {
     static PackedImage Decode(std::string_view bytes);
     // The same, leaving the pixels out.
     static PackedImage DecodeHeader(std::string_view bytes);
+};
+
+// Decompresses an atlas page's pixels a few rows at a time, so that a whole page never lies in memory at once. The
+// bytes must outlive it.
+class PackedImageReader {
+public:
+    // Throws ContentError as DecodeHeader does.
+    explicit PackedImageReader(std::string_view bytes);
+    ~PackedImageReader();
+    PackedImageReader(const PackedImageReader&) = delete;
+    PackedImageReader& operator=(const PackedImageReader&) = delete;
+
+    const PackedImage& Header() const { return _header; }
+    // Fills `pixels` with the rows that follow. Throws ContentError when the pixels are damaged, or fewer than asked.
+    void Read(std::span<std::uint8_t> pixels);
+
+private:
+    struct Stream;
+
+    PackedImage _header;
+    std::string_view _bytes;
+    std::size_t _left = 0;
+    std::unique_ptr<Stream> _stream;
 };
 
 // Where a picture lies on its page: the bytes of a "Sprite" asset.

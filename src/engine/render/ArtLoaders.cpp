@@ -6,14 +6,25 @@ namespace Engine {
 
 namespace {
 
-// A page stays compressed until it is drawn, so a run that draws nothing never pays for it.
+class PageRows final : public PixelRows {
+public:
+    explicit PageRows(std::shared_ptr<const std::string> bytes) : _bytes(std::move(bytes)), _reader(*_bytes) {}
+
+    void Read(std::span<std::uint8_t> pixels) override { _reader.Read(pixels); }
+
+private:
+    std::shared_ptr<const std::string> _bytes;
+    PackedImageReader _reader;
+};
+
+// A page stays compressed until it is drawn, so a run that draws nothing never pays for it, and it stays so after,
+// to be read again should it be drawn shrunk.
 std::shared_ptr<Texture> LoadTexture(const AssetSource& source) {
     const PackedImage header = PackedImage::DecodeHeader(source.Bytes);
-    auto decode = [bytes = std::string(source.Bytes)] {
-        PackedImage image = PackedImage::Decode(bytes);
-        return Bitmap{{image.Width, image.Height}, std::move(image.Pixels)};
+    auto open = [bytes = std::make_shared<const std::string>(source.Bytes)] {
+        return std::make_unique<PageRows>(bytes);
     };
-    return std::make_shared<Texture>(glm::ivec2(header.Width, header.Height), std::move(decode), header.Repeats);
+    return std::make_shared<Texture>(glm::ivec2(header.Width, header.Height), std::move(open), header.Repeats);
 }
 
 std::shared_ptr<Sprite> LoadSprite(const AssetSource& source) {

@@ -1,6 +1,7 @@
 #include "engine/render/GlDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
 
@@ -15,6 +16,8 @@ struct GpuTexture {
     // For a render target, with the size it was last given.
     GLuint Framebuffer = 0;
     glm::ivec2 TargetSize{};
+    // Of a picture's storage, once it has some.
+    int Levels = 0;
     // Every texel has full alpha, so whatever is drawn from it alone covers what lies beneath.
     bool Opaque = false;
 };
@@ -79,38 +82,74 @@ bool IsOpaque(const Batcher& batcher, const Batcher::Batch& batch, const GpuText
                                [&](std::uint32_t index) { return batcher.Vertices()[index].Color.Channels.a == 255; });
 }
 
+// Rows of a page read and sent at once: a page's pixels never lie whole in memory beside the driver's copy.
+constexpr int StripRows = 64;
+static_assert(StripRows % (1 << LastMipLevel) == 0, "a strip halves down to the last level");
+
 // Storage of the exact size, so that the driver never holds a second copy while it makes the mip levels. Answers
 // whether the picture is opaque.
-bool UploadPicture(const std::string& address, const std::function<Bitmap()>& decode) {
-    Bitmap bitmap = Bitmap::Filled({1, 1}, {0, 0, 0, 0});
-    try {
-        bitmap = decode();
-    } catch (const std::exception& error) {
-        Log::Error("The texture \"{}\" cannot be drawn: {}", address, error.what());
-    }
-    bitmap.FlipRows();
-    const bool opaque = IsOpaque(bitmap);
-    const int levels = LevelCount(bitmap.Size);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.Size.x, bitmap.Size.y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.Pixels.data());
-
+bool UploadRows(PixelRows& rows, glm::ivec2 size, int levels) {
+    bool opaque = true;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
     // Halving on the CPU gives what the driver would, and spares a software renderer from compiling its blits for
     // each new shape of texture. A side that does not halve evenly is left to the driver.
-    bool halves = true;
-    glm::ivec2 size = bitmap.Size;
-    for (int level = 1; level < levels; ++level, size /= 2)
-        halves = halves && size.x % 2 == 0 && size.y % 2 == 0;
-    if (!halves) {
+    const int unit = 1 << (levels - 1);
+    const bool halves = size.x % unit == 0 && size.y % unit == 0;
+    for (int top = 0; top < size.y; top += StripRows) {
+        Bitmap strip{{size.x, std::min(StripRows, size.y - top)}, {}};
+        strip.Pixels.resize(std::size_t{4} * strip.Size.x * strip.Size.y);
+        rows.Read(strip.Pixels);
+        opaque = opaque && IsOpaque(strip);
+        strip.FlipRows();
+        // The device's rows run bottom up.
+        int bottom = size.y - top - strip.Size.y;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, strip.Size.x, strip.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.Pixels.data());
+        for (int level = 1; halves && level < levels; ++level) {
+            strip = strip.Halved();
+            bottom /= 2;
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, bottom, strip.Size.x, strip.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            strip.Pixels.data());
+        }
+    }
+    if (!halves && levels > 1)
         glGenerateMipmap(GL_TEXTURE_2D);
-        return opaque;
-    }
-    for (int level = 1; level < levels; ++level) {
-        bitmap = bitmap.Halved();
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.Pixels.data());
-    }
     return opaque;
+}
+
+void MakeName(GpuTexture& gpu, bool repeats) {
+    if (gpu.Name)
+        glDeleteTextures(1, &gpu.Name);
+    glGenTextures(1, &gpu.Name);
+    glBindTexture(GL_TEXTURE_2D, gpu.Name);
+    const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+// Smaller levels cost a third again, so a picture that can be read again has them only once it is drawn shrunk: then
+// it is read anew into storage that has them.
+void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::unique_ptr<PixelRows>()>& open,
+                   bool opensAgain, bool shrunk) {
+    const int levels = shrunk || !opensAgain ? LevelCount(texture.Size()) : 1;
+    if (gpu.Levels > 0)
+        MakeName(gpu, texture.Repeats());
+    try {
+        gpu.Opaque = UploadRows(*open(), texture.Size(), levels);
+        gpu.Levels = levels;
+    } catch (const std::exception& error) {
+        Log::Error("The texture \"{}\" cannot be drawn: {}", texture.Address(), error.what());
+        // Storage once made keeps its size.
+        MakeName(gpu, texture.Repeats());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, "\0\0\0");
+        gpu.Levels = 1;
+        gpu.Opaque = false;
+        open = nullptr;
+    }
+    if (levels == LevelCount(texture.Size()))
+        open = nullptr;
 }
 
 } // namespace
@@ -213,10 +252,12 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         const DrawState& state = batch.State;
         // A texture cannot be read while it is drawn into.
         const bool readsTarget = pass.Target && state.Image == pass.Target;
-        const GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image);
+        const bool picture = state.Image && state.Image->_kind == Texture::Kind::Picture;
+        const bool shrunk = picture && NeedsMipLevels(batcher, batch, pixelsPerUnit);
+        const GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image, shrunk);
         std::uint32_t features = state.Features;
-        if (state.Image && state.Image->_kind == Texture::Kind::Picture) {
-            const bool mipmapped = NeedsMipLevels(batcher, batch, pixelsPerUnit);
+        if (picture) {
+            const bool mipmapped = shrunk && image.Levels > 1;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
             features |= mipmapped ? ShaderFeature::MipLevels : 0;
         }
@@ -241,36 +282,35 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
     glEnable(GL_BLEND);
 }
 
-const GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture) {
+const GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk) {
     if (!texture)
         texture = &_white;
     glActiveTexture(GL_TEXTURE0 + unit);
-    const GpuTexture& bound = texture->_gpu ? *texture->_gpu : Create(*texture);
-    glBindTexture(GL_TEXTURE_2D, bound.Name);
+    if (!texture->_gpu)
+        Create(*texture, shrunk);
+    else if (shrunk && texture->_open)
+        UploadPicture(*texture, *texture->_gpu, texture->_open, texture->_opensAgain, true);
+    else
+        glBindTexture(GL_TEXTURE_2D, texture->_gpu->Name);
 
     if (texture->_kind != Texture::Kind::DistanceField)
-        return bound;
+        return *texture->_gpu;
     auto& pending = static_cast<const DistanceField*>(texture)->_pending;
     for (const DistanceField::Patch& patch : pending)
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.Origin.x, patch.Origin.y, patch.Size.x, patch.Size.y, GL_RED,
                         GL_UNSIGNED_BYTE, patch.Values.data());
     pending.clear();
-    return bound;
+    return *texture->_gpu;
 }
 
-GpuTexture& GlDevice::Create(const Texture& texture) {
-    texture._gpu = _textures.emplace_back(std::make_shared<GpuTexture>());
-    glGenTextures(1, &texture._gpu->Name);
-    glBindTexture(GL_TEXTURE_2D, texture._gpu->Name);
-    const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+void GlDevice::Create(const Texture& texture, bool shrunk) {
+    GpuTexture& gpu = *(texture._gpu = _textures.emplace_back(std::make_shared<GpuTexture>()));
+    MakeName(gpu, texture.Repeats());
 
     const glm::ivec2 size = texture.Size();
     switch (texture._kind) {
     case Texture::Kind::Picture:
-        texture._gpu->Opaque = UploadPicture(texture.Address(), std::exchange(texture._decode, nullptr));
+        UploadPicture(texture, gpu, texture._open, texture._opensAgain, shrunk);
         break;
     case Texture::Kind::DistanceField:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -281,7 +321,6 @@ GpuTexture& GlDevice::Create(const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, "\0\0\0");
         break;
     }
-    return *texture._gpu;
 }
 
 void GlDevice::FreeUnusedTextures() {

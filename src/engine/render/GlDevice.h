@@ -18,9 +18,9 @@ public:
 private:
     void Begin(const RenderPass& pass);
     void DrawBatches(const RenderPass& pass);
-    // Null binds plain white.
-    const GpuTexture& Bind(GlProgram::TextureUnit unit, const Texture* texture);
-    GpuTexture& Create(const Texture& texture);
+    // Null binds plain white. A picture drawn `shrunk` gets its smaller levels.
+    const GpuTexture& Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk = false);
+    void Create(const Texture& texture, bool shrunk);
     void FreeUnusedTextures();
 
     unsigned _vertexArray = 0;

@@ -5,10 +5,20 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace Engine {
 
 struct GpuTexture;
+
+// A picture's pixels in the form that Bitmap has, handed out a strip of rows at a time, top row first. A large page
+// then never lies whole in memory beside the device's copy.
+class PixelRows {
+public:
+    virtual ~PixelRows() = default;
+    // Fills `pixels` with the rows that follow. Throws when the picture is damaged.
+    virtual void Read(std::span<std::uint8_t> pixels) = 0;
+};
 
 // Reaches the graphics device when it is first drawn, so it can be made and measured with no device at all.
 class Texture : public Asset {
@@ -16,8 +26,9 @@ public:
     ENGINE_OBJECT(Texture);
 
     explicit Texture(Bitmap bitmap, bool repeats = false);
-    // `decode` runs when the texture is first drawn.
-    Texture(glm::ivec2 size, std::function<Bitmap()> decode, bool repeats);
+    // `open` runs when the texture is first drawn, and again the first time that it is drawn shrunk: only then are
+    // its smaller levels made.
+    Texture(glm::ivec2 size, std::function<std::unique_ptr<PixelRows>()> open, bool repeats);
 
     glm::ivec2 Size() const { return _size; }
     bool Repeats() const { return _repeats; }
@@ -34,7 +45,9 @@ private:
     glm::ivec2 _size;
     Kind _kind = Kind::Picture;
     bool _repeats = false;
-    mutable std::function<Bitmap()> _decode;
+    // Kept only while it can be opened again.
+    mutable std::function<std::unique_ptr<PixelRows>()> _open;
+    bool _opensAgain = false;
     // Shared with the device, which frees it once the texture is gone.
     mutable std::shared_ptr<GpuTexture> _gpu;
 };

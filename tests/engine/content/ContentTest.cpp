@@ -12,6 +12,9 @@
 #include "support/LogCapture.h"
 #include "support/TestContent.h"
 
+#include <array>
+#include <cstring>
+
 using namespace Engine;
 using testing::AllOf;
 using testing::Contains;
@@ -171,6 +174,30 @@ TEST_F(Loading, ACatalogThatIsMalformedOrUnsafeLoadsNothing) {
         EXPECT_FALSE(Content::Get().Load<Tuning>("settings/game/Tuning")) << pointer;
         EXPECT_THAT(log.Errors, Contains(HasSubstr(message))) << pointer;
     }
+}
+
+TEST(PackedImages, AReaderGivesTheRowsInStripsAndThrowsPastThemOrOnDamage) {
+    PackedImage image{3, 40, false, {}};
+    for (int i = 0; i < 4 * 3 * 40; ++i)
+        image.Pixels.push_back(static_cast<std::uint8_t>(i * 7));
+    const std::string bytes = image.Encode();
+    PackedImageReader reader(bytes);
+    EXPECT_EQ(reader.Header().Height, 40);
+    std::vector<std::uint8_t> read(image.Pixels.size());
+    for (std::size_t at = 0; at < read.size(); at += 4 * 3 * 16)
+        reader.Read(std::span(read).subspan(at, std::min<std::size_t>(4 * 3 * 16, read.size() - at)));
+    EXPECT_EQ(read, image.Pixels);
+    std::array<std::uint8_t, 4> more{};
+    EXPECT_THROW(reader.Read(more), ContentError);
+
+    // A header that claims more rows than the pixels hold.
+    std::string tall = bytes;
+    const std::int32_t height = 41;
+    std::memcpy(tall.data() + 4, &height, sizeof height);
+    PackedImageReader cut(tall);
+    std::vector<std::uint8_t> all(4 * 3 * 41);
+    EXPECT_THROW(cut.Read(all), ContentError);
+    EXPECT_THROW(PackedImageReader(bytes.substr(0, bytes.size() - 1)), ContentError);
 }
 
 TEST(PackedImages, OneThatIsCutShortThrows) {

@@ -266,13 +266,50 @@ TEST_F(Rendering, BrokenDrawablesSpareTheRestOfTheFrame) {
 // Also with a side that does not halve evenly, whose smaller levels are made another way.
 class ShrunkStripes : public Rendering, public testing::WithParamInterface<glm::ivec2> {};
 
-TEST_P(ShrunkStripes, FadeToTheirAverage) {
-    Bitmap stripes = Bitmap::Filled(GetParam(), Black);
+Bitmap Stripes(glm::ivec2 size) {
+    Bitmap stripes = Bitmap::Filled(size, Black);
     for (std::size_t i = 0; i < stripes.Pixels.size(); i += 16)
         std::fill_n(&stripes.Pixels[i], 4, 255);
-    Show(std::make_shared<Sprite>(std::make_shared<Texture>(stripes))).GetNode().SetScale(0.15f);
+    return stripes;
+}
+
+// What a packed page gives: its rows a strip at a time, as often as it is opened.
+class StripeRows final : public PixelRows {
+public:
+    explicit StripeRows(glm::ivec2 size) : _stripes(Stripes(size)) {}
+
+    void Read(std::span<std::uint8_t> pixels) override {
+        std::copy_n(_stripes.Pixels.begin() + static_cast<std::ptrdiff_t>(_next), pixels.size(), pixels.begin());
+        _next += pixels.size();
+    }
+
+private:
+    Bitmap _stripes;
+    std::size_t _next = 0;
+};
+
+TEST_P(ShrunkStripes, FadeToTheirAverage) {
+    Show(std::make_shared<Sprite>(std::make_shared<Texture>(Stripes(GetParam())))).GetNode().SetScale(0.15f);
     Shoot();
 
+    for (float x = -0.15f; x < 0.15f; x += 0.01f)
+        EXPECT_TRUE(Shows({x, 0}, {64, 64, 64, 255}));
+}
+
+// A page that can be read again has no smaller levels until it is drawn shrunk, and then is read again with them.
+TEST_P(ShrunkStripes, FadeOnceAPageFirstDrawnWholeIsShrunk) {
+    int opened = 0;
+    const auto page = std::make_shared<Texture>(
+        GetParam(), [&, size = GetParam()] { return ++opened, std::make_unique<StripeRows>(size); }, false);
+    Node& node = Show(std::make_shared<Sprite>(page)).GetNode();
+    node.SetScale(2.f);
+    Shoot();
+    EXPECT_EQ(opened, 1);
+
+    node.SetScale(0.15f);
+    Shoot();
+    Shoot();
+    EXPECT_EQ(opened, 2);
     for (float x = -0.15f; x < 0.15f; x += 0.01f)
         EXPECT_TRUE(Shows({x, 0}, {64, 64, 64, 255}));
 }
