@@ -119,6 +119,9 @@ TEST_F(Packing, PicturesShareAPremultipliedPageWithTheirEdgesRepeated) {
          R"(fill="red" opacity="0.5")");
     Draw("art/ui/deep/blue.svg", R"(viewBox="0 0 8 8" data-scale="1")", R"(fill="blue")");
     Draw("art/ui/wide.svg", R"(width="720" height="4")", "");
+    Draw("art/ui/wide_shared.svg", R"(width="720" height="4" data-page="shared")", "");
+    Draw("art/hud/guest.svg", R"(width="8" height="8" data-atlas="ui")", "");
+    Draw("art/hud/host.svg", R"(width="8" height="8")", "");
     const Catalog catalog = Install();
 
     const PackedSprite red = PackedSprite::Decode(Read(catalog, "art/ui/red"));
@@ -127,6 +130,10 @@ TEST_F(Packing, PicturesShareAPremultipliedPageWithTheirEdgesRepeated) {
     EXPECT_EQ(red.Border, glm::vec4(1, 2, 3, 4));
     EXPECT_EQ(PackedSprite::Decode(Read(catalog, "art/ui/deep/blue")).Texture, red.Texture);
     EXPECT_EQ(PackedSprite::Decode(Read(catalog, "art/ui/wide")).Texture, "art/ui/wide");
+    // A picture of another folder joins this page, where one of that folder's own does not.
+    EXPECT_EQ(PackedSprite::Decode(Read(catalog, "art/ui/wide_shared")).Texture, red.Texture);
+    EXPECT_EQ(PackedSprite::Decode(Read(catalog, "art/hud/guest")).Texture, red.Texture);
+    EXPECT_NE(PackedSprite::Decode(Read(catalog, "art/hud/host")).Texture, red.Texture);
 
     const PackedImage page = PackedImage::Decode(Read(catalog, red.Texture));
     for (const glm::ivec2 offset : {glm::ivec2(-4, -4), glm::ivec2(0, 0), glm::ivec2(33, 18)}) {

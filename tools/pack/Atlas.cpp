@@ -45,7 +45,7 @@ void ForEachInParallel(Items& items, Work work) {
 }
 
 std::string BundleOf(const Picture& picture) {
-    const std::string atlas = picture.File.Folder(1);
+    const std::string atlas = picture.Atlas.empty() ? picture.File.Folder(1) : picture.Atlas;
     return atlas.empty() ? "art" : "art-" + atlas;
 }
 

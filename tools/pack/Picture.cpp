@@ -91,8 +91,11 @@ Picture::Picture(const SourceFile& file)
     Sprite.Width = static_cast<int>(pixels.x);
     Sprite.Height = static_cast<int>(pixels.y);
     Repeats = root.Text("data-wrap") == "repeat";
-    HasOwnPage =
-        Repeats || root.Text("data-page") == "own" || std::max(Sprite.Width, Sprite.Height) > LargestAtlasMember;
+    const std::string_view page = root.Text("data-page");
+    // A large picture would mostly waste a shared page, unless it is drawn among the rest of its folder anyway.
+    const bool isLarge = std::max(Sprite.Width, Sprite.Height) > LargestAtlasMember;
+    HasOwnPage = Repeats || page == "own" || (isLarge && page != "shared");
+    Atlas = root.Text("data-atlas");
 }
 
 Engine::PackedImage Picture::Rasterise() const {

@@ -18,6 +18,8 @@ struct Picture {
     Engine::PackedSprite Sprite;
     bool Repeats = false;
     bool HasOwnPage = false;
+    // The first-level folder of art/ whose pages and bundle it joins; empty for its own.
+    std::string Atlas;
 };
 
 } // namespace Pack
