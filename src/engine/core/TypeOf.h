@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/ObjectMemory.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 
@@ -52,7 +53,10 @@ Type& NewType(std::string_view name, Type::AnyShape form, std::shared_ptr<void> 
 
 template <class T>
 std::shared_ptr<void> CreateValue() {
-    return std::make_shared<T>();
+    if constexpr (std::derived_from<T, Object>)
+        return MakeObject<T>();
+    else
+        return std::make_shared<T>();
 }
 
 template <class T>

@@ -94,12 +94,19 @@ void DrawQueue::Sort() {
         renumber(0, placed ? grouped - _queue.begin() : _queue.size());
     }
 
-    for (SortingGroup* group : _groups) {
-        for (QueuedDrawable& member : group->_members)
+    ++_sorts;
+}
+
+// A group's members are ranked when it is first drawn in a frame, not in Sort, so that a frame visits a crowd of groups
+// once rather than twice. Nothing that a group draws can change its members' order.
+void DrawQueue::DrawGroup(SortingGroup& group, DrawList& list) {
+    if (std::exchange(group._rankedIn, _sorts) != _sorts) {
+        for (QueuedDrawable& member : group._members)
             member = Ranked(*member.Target, member.Sequence);
-        if (!std::ranges::is_sorted(group->_members, DrawnBefore))
-            std::ranges::sort(group->_members, DrawnBefore);
+        if (!std::ranges::is_sorted(group._members, DrawnBefore))
+            std::ranges::sort(group._members, DrawnBefore);
     }
+    DrawEach(group._members, list);
 }
 
 void DrawQueue::Regroup() {
@@ -107,6 +114,7 @@ void DrawQueue::Regroup() {
         entry.Grouped = false;
     for (SortingGroup* group : _groups) {
         group->_members.clear();
+        group->_rankedIn = 0;
         Gather(*group, group->GetNode());
     }
 }

@@ -23,6 +23,7 @@ private:
 
     void Regroup();
     void Gather(SortingGroup& group, Node& node);
+    void DrawGroup(SortingGroup& group, DrawList& list);
     void DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list);
 
     // A removed one leaves a gap until the next sort.
@@ -30,6 +31,8 @@ private:
     std::size_t _gaps = 0;
     std::vector<SortingGroup*> _groups;
     std::uint64_t _sequence = 0;
+    // Counts the sorts, so that each group ranks its members once after each.
+    std::uint64_t _sorts = 1;
     // What the groups' members were gathered from: the hierarchy's version and the queue's own.
     std::uint64_t _gatheredHierarchy = 0;
     std::uint64_t _gatheredQueue = 0;

@@ -31,7 +31,7 @@ void Drawable::OnDisable() {
 }
 
 void SortingGroup::Draw(DrawList& list) {
-    Service<DrawQueue>().DrawEach(_members, list);
+    Service<DrawQueue>().DrawGroup(*this, list);
 }
 
 void SortingGroup::OnEnable() {

@@ -73,8 +73,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    // In drawing order, as of the last sort.
+    // In drawing order, once ranked after the last sort.
     std::vector<QueuedDrawable> _members;
+    std::uint64_t _rankedIn = 0;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/async/Wait.h"
 #include "engine/core/Describe.h"
+#include "engine/core/ObjectMemory.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ Node& Node::Create(std::string name, Node* parent) {
     if (parent && !parent->IsAlive())
         throw EmptyRefError();
     World& world = Service<World>();
-    const auto node = std::make_shared<Node>(Key());
+    const auto node = MakeObject<Node>(Key());
     node->_life = node;
     node->_name = std::move(name);
     node->_scene = world._activeScene.Id;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Affine.h"
 #include "engine/core/FunctionRef.h"
+#include "engine/core/ObjectMemory.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 
@@ -83,7 +84,7 @@ public:
     // OnCreate and OnEnable run inside the call.
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) {
-        return static_cast<T&>(Attach(std::make_shared<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(Attach(MakeObject<T>(std::forward<Args>(args)...)));
     }
     Component& Attach(std::shared_ptr<Component> component);
     std::span<Component* const> Components() const { return _components; }
