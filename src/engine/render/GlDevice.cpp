@@ -6,8 +6,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <limits>
 
 namespace Engine {
 
@@ -16,8 +20,10 @@ struct GpuTexture {
     // For a render target, with the size it was last given.
     GLuint Framebuffer = 0;
     glm::ivec2 TargetSize{};
-    // Of a picture's storage, once it has some.
+    // Of a picture's storage, once it has some: how many levels it holds, and which of the picture's levels is its
+    // first. A picture drawn only shrunk never needs its full size.
     int Levels = 0;
+    int Top = 0;
     // Every texel has full alpha, so whatever is drawn from it alone covers what lies beneath.
     bool Opaque = false;
 };
@@ -46,9 +52,8 @@ float Area(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
 
 // Whether anything in the batch is drawn at less than half its size, where bilinear filtering begins to sparkle.
 // Choosing among mip levels makes a software renderer half as slow again, so other batches do without.
-bool NeedsMipLevels(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit) {
+bool NeedsMipLevels(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit, glm::vec2 texels) {
     constexpr float MostTexelsInAPixel = 4.6f;
-    const glm::vec2 texels = batch.State.Image->Size();
     const float limit = MostTexelsInAPixel * pixelsPerUnit.x * pixelsPerUnit.y / (texels.x * texels.y);
     const std::span indices = batch.Indices();
     for (std::size_t i = 0; i < indices.size(); i += 3) {
@@ -61,9 +66,48 @@ bool NeedsMipLevels(const Batcher& batcher, const Batcher::Batch& batch, glm::ve
     return false;
 }
 
-int LevelCount(glm::ivec2 size) {
+// Texels of the picture's full size in a pixel on screen, along the way that the batch shrinks it least. A triangle
+// that covers no pixels asks for nothing; one whose coordinates meet in a line or a point asks for full detail.
+float LeastShrink(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit, glm::vec2 texels) {
+    float least = std::numeric_limits<float>::infinity();
+    const std::span indices = batch.Indices();
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vertex& a = batcher.Vertices()[indices[i]];
+        const Vertex& b = batcher.Vertices()[indices[i + 1]];
+        const Vertex& c = batcher.Vertices()[indices[i + 2]];
+        const glm::mat2 screen((b.Position - a.Position) * pixelsPerUnit, (c.Position - a.Position) * pixelsPerUnit);
+        if (!(std::abs(glm::determinant(screen)) > 1e-6f))
+            continue;
+        // From pixels to texels; its smaller singular value is the least shrink.
+        const glm::mat2 image((b.Uv - a.Uv) * texels, (c.Uv - a.Uv) * texels);
+        const glm::mat2 toTexels = image * glm::inverse(screen);
+        const float squares = glm::dot(toTexels[0], toTexels[0]) + glm::dot(toTexels[1], toTexels[1]);
+        const float determinant = std::abs(glm::determinant(toTexels));
+        const float largest =
+            std::sqrt(0.5f * (squares + std::sqrt(std::max(0.f, squares * squares - 4 * determinant * determinant))));
+        least = std::min(least, largest > 0 ? determinant / largest : 0.f);
+    }
+    return least;
+}
+
+// The deepest level that a picture has: deeper ones would mix the pictures of an atlas.
+int DeepestLevel(glm::ivec2 size) {
     const int deepest = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))) - 1;
-    return std::min(LastMipLevel, deepest) + 1;
+    return std::min(LastMipLevel, deepest);
+}
+
+// As the driver sizes a level: each side halved and rounded down at each step, never below one.
+glm::ivec2 LevelSize(glm::ivec2 size, int level) {
+    return glm::max(size / (1 << level), 1);
+}
+
+// The coarsest level that still gives at least a texel to each pixel where the picture is drawn with `leastShrink`:
+// from there the picture looks as it does from the full size, and better than a full size read with gaps.
+int TopLevelFor(float leastShrink, glm::ivec2 size) {
+    int top = 0;
+    while (top < DeepestLevel(size) && leastShrink >= static_cast<float>(2 << top))
+        ++top;
+    return top;
 }
 
 bool IsOpaque(const Bitmap& bitmap) {
@@ -84,36 +128,105 @@ bool IsOpaque(const Batcher& batcher, const Batcher::Batch& batch, const GpuText
 
 // Rows of a page read and sent at once: a page's pixels never lie whole in memory beside the driver's copy.
 constexpr int StripRows = 64;
-static_assert(StripRows % (1 << LastMipLevel) == 0, "a strip halves down to the last level");
 
-// Storage of the exact size, so that the driver never holds a second copy while it makes the mip levels. Answers
-// whether the picture is opaque.
-bool UploadRows(PixelRows& rows, glm::ivec2 size, int levels) {
+// Each pixel the mean of two across, then of two such down, as Bitmap::Halved and the driver's blit round. A side of
+// one is kept; an odd side loses its last column, or the caller its last row, so that the sizes are the driver's.
+Bitmap HalvedRows(const Bitmap& rows, int outRows) {
+    if (rows.Size.x % 2 == 0 && rows.Size.y == 2 * outRows)
+        return rows.Halved();
+    const auto mean = [](std::uint32_t a, std::uint32_t b) { return (a | b) - (((a ^ b) >> 1) & 0x7f7f7f7fu); };
+    const auto pixel = [&](int x, int y) {
+        std::uint32_t value;
+        std::memcpy(&value, &rows.Pixels[std::size_t{4} * (std::size_t(y) * rows.Size.x + x)], sizeof value);
+        return value;
+    };
+    const int across = rows.Size.x > 1 ? 1 : 0;
+    const int down = rows.Size.y > 1 ? 1 : 0;
+    Bitmap half{{std::max(rows.Size.x / 2, 1), outRows}, {}};
+    half.Pixels.resize(std::size_t{4} * half.Size.x * half.Size.y);
+    std::uint8_t* out = half.Pixels.data();
+    for (int y = 0; y < half.Size.y; ++y) {
+        const int upper = y * (down + 1);
+        for (int x = 0; x < half.Size.x; ++x, out += 4) {
+            const int left = x * (across + 1);
+            const std::uint32_t value = mean(mean(pixel(left, upper), pixel(left + across, upper)),
+                                             mean(pixel(left, upper + down), pixel(left + across, upper + down)));
+            std::memcpy(out, &value, sizeof value);
+        }
+    }
+    return half;
+}
+
+// Takes a picture's rows top first, a strip at a time, makes its smaller levels from them and sends the levels that
+// the storage holds. Halving on the CPU spares a software renderer from compiling its blits for each new shape of
+// texture, and spares the driver a second copy while it makes the levels.
+class LevelWriter {
+public:
+    LevelWriter(glm::ivec2 size, int top, int levels) : _size(size), _top(top), _last(top + levels - 1) {
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, LevelSize(size, top).x, LevelSize(size, top).y);
+    }
+
+    void Add(Bitmap rows) { Take(0, std::move(rows)); }
+
+private:
+    struct Progress {
+        int Written = 0;
+        // A row whose pair comes in the next strip.
+        Bitmap Unpaired;
+    };
+
+    void Take(int level, Bitmap rows) {
+        Progress& progress = _levels[level];
+        const glm::ivec2 size = LevelSize(_size, level);
+        if (level >= _top) {
+            Bitmap upright = rows;
+            upright.FlipRows();
+            // The device's rows run bottom up.
+            const int bottom = size.y - progress.Written - rows.Size.y;
+            glTexSubImage2D(GL_TEXTURE_2D, level - _top, 0, bottom, rows.Size.x, rows.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            upright.Pixels.data());
+        }
+        progress.Written += rows.Size.y;
+        if (level == _last)
+            return;
+        if (size.y == 1) {
+            Take(level + 1, HalvedRows(rows, 1));
+            return;
+        }
+        if (!progress.Unpaired.Pixels.empty()) {
+            rows.Pixels.insert(rows.Pixels.begin(), progress.Unpaired.Pixels.begin(), progress.Unpaired.Pixels.end());
+            ++rows.Size.y;
+            progress.Unpaired = {};
+        }
+        // The last row of an odd side stays unpaired for good.
+        if (rows.Size.y % 2 != 0) {
+            const auto from = rows.Pixels.end() - static_cast<std::ptrdiff_t>(std::size_t{4} * rows.Size.x);
+            progress.Unpaired = {{rows.Size.x, 1}, {from, rows.Pixels.end()}};
+            rows.Pixels.erase(from, rows.Pixels.end());
+            --rows.Size.y;
+        }
+        if (rows.Size.y > 0)
+            Take(level + 1, HalvedRows(rows, rows.Size.y / 2));
+    }
+
+    glm::ivec2 _size;
+    int _top;
+    int _last;
+    std::array<Progress, LastMipLevel + 1> _levels{};
+};
+
+// Fills storage of the exact size whose first level is the picture's level `top`. Answers whether the picture is
+// opaque, judged on its full size so that it does not hang on the storage chosen.
+bool UploadRows(PixelRows& rows, glm::ivec2 size, int top, int levels) {
     bool opaque = true;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-    // Halving on the CPU gives what the driver would, and spares a software renderer from compiling its blits for
-    // each new shape of texture. A side that does not halve evenly is left to the driver.
-    const int unit = 1 << (levels - 1);
-    const bool halves = size.x % unit == 0 && size.y % unit == 0;
-    for (int top = 0; top < size.y; top += StripRows) {
-        Bitmap strip{{size.x, std::min(StripRows, size.y - top)}, {}};
+    LevelWriter writer(size, top, levels);
+    for (int y = 0; y < size.y; y += StripRows) {
+        Bitmap strip{{size.x, std::min(StripRows, size.y - y)}, {}};
         strip.Pixels.resize(std::size_t{4} * strip.Size.x * strip.Size.y);
         rows.Read(strip.Pixels);
         opaque = opaque && IsOpaque(strip);
-        strip.FlipRows();
-        // The device's rows run bottom up.
-        int bottom = size.y - top - strip.Size.y;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, strip.Size.x, strip.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        strip.Pixels.data());
-        for (int level = 1; halves && level < levels; ++level) {
-            strip = strip.Halved();
-            bottom /= 2;
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, bottom, strip.Size.x, strip.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                            strip.Pixels.data());
-        }
+        writer.Add(std::move(strip));
     }
-    if (!halves && levels > 1)
-        glGenerateMipmap(GL_TEXTURE_2D);
     return opaque;
 }
 
@@ -128,16 +241,19 @@ void MakeName(GpuTexture& gpu, bool repeats) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-// Smaller levels cost a third again, so a picture that can be read again has them only once it is drawn shrunk: then
-// it is read anew into storage that has them.
+// Smaller levels cost a third again, so a picture that can be read again has them only once it is drawn shrunk, and
+// its full size only once it is drawn with that much detail: each time it is read anew into storage that has them.
 void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::unique_ptr<PixelRows>()>& open,
-                   bool opensAgain, bool shrunk) {
-    const int levels = shrunk || !opensAgain ? LevelCount(texture.Size()) : 1;
+                   bool opensAgain, int top, bool shrunk) {
+    top = opensAgain ? top : 0;
+    const int deepest = DeepestLevel(texture.Size());
+    const int levels = shrunk || !opensAgain ? deepest - top + 1 : 1;
     if (gpu.Levels > 0)
         MakeName(gpu, texture.Repeats());
     try {
-        gpu.Opaque = UploadRows(*open(), texture.Size(), levels);
+        gpu.Opaque = UploadRows(*open(), texture.Size(), top, levels);
         gpu.Levels = levels;
+        gpu.Top = top;
     } catch (const std::exception& error) {
         Log::Error("The texture \"{}\" cannot be drawn: {}", texture.Address(), error.what());
         // Storage once made keeps its size.
@@ -145,11 +261,16 @@ void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::u
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, "\0\0\0");
         gpu.Levels = 1;
+        gpu.Top = 0;
         gpu.Opaque = false;
         open = nullptr;
     }
-    if (levels == LevelCount(texture.Size()))
+    if (top == 0 && levels == deepest + 1)
         open = nullptr;
+}
+
+glm::vec2 PassPixelsPerUnit(const RenderPass& pass) {
+    return pass.Viewport.Size() * glm::vec2(pass.TargetSize) / pass.List.View().Size();
 }
 
 } // namespace
@@ -169,6 +290,7 @@ GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
 
 void GlDevice::Draw(std::span<const RenderPass> passes) {
     FreeUnusedTextures();
+    MeasureDetail(passes);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glEnable(GL_BLEND);
@@ -243,7 +365,7 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         offset += batch.Indices().size_bytes();
     }
 
-    const glm::vec2 pixelsPerUnit = pass.Viewport.Size() * glm::vec2(pass.TargetSize) / pass.List.View().Size();
+    const glm::vec2 pixelsPerUnit = PassPixelsPerUnit(pass);
     const glm::vec2 scale = 2.f / pass.List.View().Size();
     const glm::vec4 view(scale, -pass.List.View().Center() * scale);
     offset = 0;
@@ -253,8 +375,10 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         // A texture cannot be read while it is drawn into.
         const bool readsTarget = pass.Target && state.Image == pass.Target;
         const bool picture = state.Image && state.Image->_kind == Texture::Kind::Picture;
-        const bool shrunk = picture && NeedsMipLevels(batcher, batch, pixelsPerUnit);
-        const GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image, shrunk);
+        const int top = picture ? StorageTop(*state.Image) : 0;
+        const bool shrunk =
+            picture && NeedsMipLevels(batcher, batch, pixelsPerUnit, LevelSize(state.Image->Size(), top));
+        const GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image, shrunk, top);
         std::uint32_t features = state.Features;
         if (picture) {
             const bool mipmapped = shrunk && image.Levels > 1;
@@ -282,14 +406,51 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
     glEnable(GL_BLEND);
 }
 
-const GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk) {
+void GlDevice::MeasureDetail(std::span<const RenderPass> passes) {
+    _leastShrink.clear();
+    for (const RenderPass& pass : passes) {
+        const Batcher& batcher = pass.List.Batches();
+        for (const Batcher::Batch& batch : batcher.All()) {
+            const Texture* image = batch.State.Image;
+            if (!image || image->_kind != Texture::Kind::Picture || !image->_open || !image->_opensAgain ||
+                (image->_gpu && image->_gpu->Top == 0))
+                continue;
+            float shrink = LeastShrink(batcher, batch, PassPixelsPerUnit(pass), image->Size());
+            // A scrolled picture is read at its tiling, which may spread it wider still.
+            if (batch.State.Features & ShaderFeature::Scroll) {
+                const glm::vec4 tiling =
+                    batch.State.Effects >= 0 ? batcher.EffectsAt(batch.State.Effects).Tiling : glm::vec4(0);
+                shrink *= std::min(std::abs(tiling.x), std::abs(tiling.y));
+            }
+            const auto found = std::ranges::find(_leastShrink, image, &std::pair<const Texture*, float>::first);
+            if (found == _leastShrink.end())
+                _leastShrink.emplace_back(image, shrink);
+            else
+                found->second = std::min(found->second, shrink);
+        }
+    }
+}
+
+int GlDevice::StorageTop(const Texture& texture) const {
+    if (!texture._opensAgain || (texture._gpu && !texture._open))
+        return texture._gpu ? texture._gpu->Top : 0;
+    const auto found = std::ranges::find(_leastShrink, &texture, &std::pair<const Texture*, float>::first);
+    const int wanted = found == _leastShrink.end() ? 0 : TopLevelFor(found->second, texture.Size());
+    // Never coarser again, so that a picture drawn at changing sizes is read anew at most once for each level.
+    return texture._gpu ? std::min(wanted, texture._gpu->Top) : wanted;
+}
+
+const GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk, int top) {
     if (!texture)
         texture = &_white;
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture->_gpu)
-        Create(*texture, shrunk);
-    else if (shrunk && texture->_open)
-        UploadPicture(*texture, *texture->_gpu, texture->_open, texture->_opensAgain, true);
+        Create(*texture, shrunk, top);
+    else if (const GpuTexture& gpu = *texture->_gpu;
+             texture->_open &&
+             (top < gpu.Top || (shrunk && gpu.Levels == 1 && gpu.Top < DeepestLevel(texture->Size()))))
+        UploadPicture(*texture, *texture->_gpu, texture->_open, texture->_opensAgain, std::min(top, gpu.Top),
+                      shrunk || gpu.Levels > 1);
     else
         glBindTexture(GL_TEXTURE_2D, texture->_gpu->Name);
 
@@ -303,14 +464,14 @@ const GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* tex
     return *texture->_gpu;
 }
 
-void GlDevice::Create(const Texture& texture, bool shrunk) {
+void GlDevice::Create(const Texture& texture, bool shrunk, int top) {
     GpuTexture& gpu = *(texture._gpu = _textures.emplace_back(std::make_shared<GpuTexture>()));
     MakeName(gpu, texture.Repeats());
 
     const glm::ivec2 size = texture.Size();
     switch (texture._kind) {
     case Texture::Kind::Picture:
-        UploadPicture(texture, gpu, texture._open, texture._opensAgain, shrunk);
+        UploadPicture(texture, gpu, texture._open, texture._opensAgain, top, shrunk);
         break;
     case Texture::Kind::DistanceField:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE,

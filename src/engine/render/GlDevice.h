@@ -18,9 +18,14 @@ public:
 private:
     void Begin(const RenderPass& pass);
     void DrawBatches(const RenderPass& pass);
-    // Null binds plain white. A picture drawn `shrunk` gets its smaller levels.
-    const GpuTexture& Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk = false);
-    void Create(const Texture& texture, bool shrunk);
+    // Finds how much detail the frame asks of each picture that could still be read with more than it has.
+    void MeasureDetail(std::span<const RenderPass> passes);
+    // The picture's level that its storage will begin with once it is bound for this frame.
+    int StorageTop(const Texture& texture) const;
+    // Null binds plain white. A picture drawn `shrunk` gets its smaller levels, and one whose storage begins below
+    // level `top` is read again from there.
+    const GpuTexture& Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk = false, int top = 0);
+    void Create(const Texture& texture, bool shrunk, int top);
     void FreeUnusedTextures();
 
     unsigned _vertexArray = 0;
@@ -28,6 +33,8 @@ private:
     unsigned _indexBuffer = 0;
     std::map<std::uint32_t, GlProgram> _programs;
     std::vector<std::shared_ptr<GpuTexture>> _textures;
+    // For each such picture, the least that the frame shrinks it, in texels of its full size to a pixel.
+    std::vector<std::pair<const Texture*, float>> _leastShrink;
     Texture _white;
 };
 

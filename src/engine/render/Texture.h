@@ -27,7 +27,8 @@ public:
 
     explicit Texture(Bitmap bitmap, bool repeats = false);
     // `open` runs when the texture is first drawn, and again the first time that it is drawn shrunk: only then are
-    // its smaller levels made.
+    // its smaller levels made. A texture first drawn only shrunk is kept without the detail that no pixel shows, and
+    // opened again the first time that it is drawn with more.
     Texture(glm::ivec2 size, std::function<std::unique_ptr<PixelRows>()> open, bool repeats);
 
     glm::ivec2 Size() const { return _size; }

@@ -313,7 +313,41 @@ TEST_P(ShrunkStripes, FadeOnceAPageFirstDrawnWholeIsShrunk) {
     for (float x = -0.15f; x < 0.15f; x += 0.01f)
         EXPECT_TRUE(Shows({x, 0}, {64, 64, 64, 255}));
 }
-INSTANTIATE_TEST_SUITE_P(Sizes, ShrunkStripes, testing::Values(glm::ivec2(256, 256), glm::ivec2(256, 254)));
+// Drawn a quarter of its size, a page needs no more than its third level; drawn whole, it is read again in full.
+TEST_P(ShrunkStripes, KeepOnlyTheDetailShownUntilDrawnWhole) {
+    int opened = 0;
+    const glm::ivec2 size = GetParam();
+    const auto page =
+        std::make_shared<Texture>(size, [&] { return ++opened, std::make_unique<StripeRows>(size); }, false);
+    // Texels on pixels when it is drawn whole.
+    const glm::vec2 middle = glm::vec2(size % 2) / 200.f;
+    Node& node = Show(std::make_shared<Sprite>(page), middle).GetNode();
+    node.SetScale(0.25f);
+    Shoot();
+    Shoot();
+    EXPECT_EQ(opened, 1);
+    for (float x = -0.3f; x < 0.3f; x += 0.01f)
+        EXPECT_TRUE(Shows({x, 0}, {64, 64, 64, 255})) << x;
+
+    node.SetScale(1.f);
+    Shoot();
+    EXPECT_EQ(opened, 2);
+    const Bitmap stripes = Stripes(size);
+    const glm::ivec2 topLeft = View.WorldToScreen(middle + glm::vec2(-size.x, size.y) / 200.f);
+    for (int y = 0; y < size.y; y += 37) {
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(Shot.At(topLeft.x + x, Shot.Size.y - topLeft.y + y), stripes.At(x, y)) << x << ", " << y;
+    }
+
+    // Its smaller levels come when it is drawn shrunk again, and then it has all it can need.
+    node.SetScale(0.25f);
+    Shoot();
+    node.SetScale(1.f);
+    Shoot();
+    EXPECT_EQ(opened, 3);
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, ShrunkStripes,
+                         testing::Values(glm::ivec2(256, 256), glm::ivec2(256, 254), glm::ivec2(255, 254)));
 
 TEST(Bitmap, HalvesAsTheDriversBilinearBlitRounds) {
     // Across each row first, then down, each step rounding up: 139 and 224 over 125 and 224 give 179, not 178.
