@@ -9,6 +9,9 @@ namespace {
 constexpr glm::vec2 GridSize{64, 128};
 // How far back geometry looks for a batch to join.
 constexpr std::size_t Reach = 24;
+// The most of the view that one piece of mixed geometry covers. Every pixel of a mixed batch may pay for reading two
+// textures, so panels, backgrounds and bars keep their plain batches.
+constexpr float MostMixedShare = 0.02f;
 
 }
 
@@ -18,6 +21,8 @@ void Batcher::Reset(glm::vec2 viewMin, glm::vec2 viewMax) {
     _effects.clear();
     _origin = viewMin;
     _cellsPerUnit = GridSize / glm::max(viewMax - viewMin, 1e-6f);
+    const glm::vec2 size = viewMax - viewMin;
+    _mostMixedArea = MostMixedShare * size.x * size.y;
 }
 
 int Batcher::Intern(const Effects& effects) {
@@ -29,33 +34,67 @@ int Batcher::Intern(const Effects& effects) {
 }
 
 void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                  glm::vec2 min, glm::vec2 max) {
-    Batch& batch = Choose(state, min, max);
+                  glm::vec2 min, glm::vec2 max, Mixing mixing) {
+    Batch& batch = Choose(state, min, max, mixing);
     const auto first = static_cast<std::uint32_t>(_vertices.Size());
     std::ranges::copy(vertices, _vertices.Append(vertices.size()));
     std::ranges::transform(indices, batch._indices.Append(indices.size()), [&](auto index) { return first + index; });
 }
 
-Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2 max) {
-    const auto end = _batches.begin() + _count;
-    for (std::size_t back = 1; back <= std::min(_count, Reach); ++back) {
-        const auto candidate = end - back;
-        if (candidate->State != state)
-            continue;
-        const Cells cells = CellsOf(min, max);
-        if (std::none_of(candidate + 1, end, [&](Batch& later) { return Touches(later, cells); }))
-            return *candidate;
-        break;
+Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2 max, Mixing mixing) {
+    const bool mixes = Mixes(mixing, min, max);
+    const bool isText = mixing == Mixing::Text;
+    Batch* batch = Find(min, max, [&](const Batch& candidate) { return candidate.State == state; });
+    // Only where a plain batch would split does geometry go into a mixed one, which costs a software renderer more for
+    // each pixel: into one that reads its texture, or else into a plain one of the other kind, which then mixes. Text
+    // turns only a little art mixed, such as the icon before an amount: more art of that page may follow, and large
+    // art could no longer join it.
+    if (!batch && mixes) {
+        const std::uint32_t otherKind = isText ? 0 : ShaderFeature::DistanceField;
+        batch = Find(min, max, [&](const Batch& candidate) {
+            const DrawState& taken = candidate.State;
+            if (taken.Features == ShaderFeature::Mixed)
+                return (isText ? taken.Field : taken.Image) == state.Image;
+            return !candidate._staysPlain && taken.Features == otherKind && taken.Effects < 0 &&
+                   (!isText || candidate._area <= _mostMixedArea);
+        });
+        if (batch && batch->State.Features != ShaderFeature::Mixed) {
+            const Texture* other = batch->State.Image;
+            batch->State = isText ? DrawState{other, ShaderFeature::Mixed, -1, state.Image}
+                                  : DrawState{state.Image, ShaderFeature::Mixed, -1, other};
+        }
+    }
+    if (batch) {
+        Note(*batch, mixing, min, max);
+        return *batch;
     }
 
     if (_count == _batches.size())
         _batches.emplace_back();
-    Batch& batch = _batches[_count++];
-    batch.State = state;
-    batch._indices.Clear();
-    batch._cells.fill(0);
-    batch._marked = 0;
-    return batch;
+    batch = &_batches[_count++];
+    batch->State = state;
+    batch->_indices.Clear();
+    batch->_cells.fill(0);
+    batch->_marked = 0;
+    batch->_staysPlain = false;
+    batch->_area = 0;
+    Note(*batch, mixing, min, max);
+    return *batch;
+}
+
+Batcher::Batch* Batcher::Find(glm::vec2 min, glm::vec2 max, const auto& takes) {
+    const auto end = _batches.begin() + _count;
+    for (std::size_t back = 1; back <= std::min(_count, Reach); ++back) {
+        const auto candidate = end - back;
+        if (!takes(*candidate))
+            continue;
+        const Cells cells = CellsOf(min, max);
+        if (std::none_of(candidate + 1, end, [&](Batch& later) { return Touches(later, cells); }))
+            return &*candidate;
+        // Whatever lies under it lies under every earlier batch too.
+        return nullptr;
+    }
+    return nullptr;
 }
 
 // Cells are marked only here, so a batch that nothing tries to pass under never pays for them.

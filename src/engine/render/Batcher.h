@@ -9,9 +9,19 @@
 
 namespace Engine {
 
+// What else plain geometry may share a batch with, where drawing order would otherwise split the batch.
+enum class Mixing : std::uint8_t {
+    None,
+    // A plain picture whose vertices have no edge.
+    Art,
+    // Plain text whose vertices all have an edge.
+    Text,
+};
+
 // Gathers triangles into as few draw calls as the picture allows. New geometry joins an earlier batch of the same
 // state when it overlaps nothing drawn since, so buttons and their labels make two batches however many there are,
-// and every batch keeps its own cheap shader.
+// and every batch keeps its own cheap shader. Where small text and small art take turns over each other, as an icon
+// and its amount do, they share a mixed batch that reads one picture page and one glyph field.
 class Batcher {
 public:
     class Batch {
@@ -27,6 +37,10 @@ public:
         // The cells of a grid over the view that the first `_marked` indices touch, one word a row.
         std::array<std::uint64_t, 128> _cells{};
         std::size_t _marked = 0;
+        // Something in it is large or may not mix, so it keeps its plain state.
+        bool _staysPlain = false;
+        // What its geometry covers, overlaps counted.
+        float _area = 0;
     };
 
     void Reset(glm::vec2 viewMin, glm::vec2 viewMax);
@@ -34,16 +48,26 @@ public:
     int Intern(const Effects& effects);
 
     // `min` and `max` bound the geometry. The caller writes the quad's four vertices.
-    Vertex* AddQuad(const DrawState& state, glm::vec2 min, glm::vec2 max) {
-        const bool continues = _count > 0 && _batches[_count - 1].State == state;
-        std::uint32_t* index = (continues ? _batches[_count - 1] : Choose(state, min, max))._indices.Append(6);
+    Vertex* AddQuad(const DrawState& state, glm::vec2 min, glm::vec2 max, Mixing mixing) {
+        Batch* batch = _count > 0 ? &_batches[_count - 1] : nullptr;
+        if (batch && batch->State == state)
+            Note(*batch, mixing, min, max);
+        else
+            batch = &Choose(state, min, max, mixing);
+        std::uint32_t* index = batch->_indices.Append(6);
         const auto first = static_cast<std::uint32_t>(_vertices.Size());
         for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0})
             *index++ = first + corner;
         return _vertices.Append(4);
     }
     void Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-             glm::vec2 min, glm::vec2 max);
+             glm::vec2 min, glm::vec2 max, Mixing mixing);
+
+    // Whether geometry of this extent is small enough for a mixed batch.
+    bool IsSmall(glm::vec2 min, glm::vec2 max) const {
+        const glm::vec2 size = max - min;
+        return size.x * size.y <= _mostMixedArea;
+    }
 
     std::span<const Batch> All() const { return {_batches.data(), _count}; }
     std::span<const Vertex> Vertices() const { return _vertices.View(); }
@@ -56,7 +80,17 @@ private:
         int LastRow;
     };
 
-    Batch& Choose(const DrawState& state, glm::vec2 min, glm::vec2 max);
+    bool Mixes(Mixing mixing, glm::vec2 min, glm::vec2 max) const {
+        return mixing != Mixing::None && IsSmall(min, max);
+    }
+    void Note(Batch& batch, Mixing mixing, glm::vec2 min, glm::vec2 max) const {
+        const glm::vec2 size = max - min;
+        batch._area += size.x * size.y;
+        batch._staysPlain = batch._staysPlain || !Mixes(mixing, min, max);
+    }
+    Batch& Choose(const DrawState& state, glm::vec2 min, glm::vec2 max, Mixing mixing);
+    // The nearest batch within reach that takes this geometry, if nothing drawn since lies under it.
+    Batch* Find(glm::vec2 min, glm::vec2 max, const auto& takes);
     bool Touches(Batch& batch, const Cells& cells) const;
     Cells CellsOf(glm::vec2 min, glm::vec2 max) const;
 
@@ -67,6 +101,7 @@ private:
     std::vector<Effects> _effects;
     glm::vec2 _origin{};
     glm::vec2 _cellsPerUnit{};
+    float _mostMixedArea = 0;
 };
 
 } // namespace Engine

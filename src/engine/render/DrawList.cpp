@@ -86,7 +86,8 @@ void DrawList::AddSprite(const Paint& paint, const Affine& toWorld, VertexColor 
     if (!Overlap(bounds, _view) || color.Channels == glm::u8vec4(0))
         return;
     const UvRect uv = sprite.Uv;
-    Vertex* vertices = _batcher.AddQuad({paint.Image}, bounds.Min, bounds.Max);
+    const bool isArt = paint.Image && paint.Image->_kind == Texture::Kind::Picture;
+    Vertex* vertices = _batcher.AddQuad({paint.Image}, bounds.Min, bounds.Max, isArt ? Mixing::Art : Mixing::None);
     vertices[0] = {corner, uv.Min, color};
     vertices[1] = {corner + up, {uv.Min.x, uv.Max.y}, color};
     vertices[2] = {corner + up + right, uv.Max, color};
@@ -115,6 +116,20 @@ void DrawList::AddRect(const Paint& paint, const Affine& toWorld, const Rect& re
 
 void DrawList::AddQuads(const Paint& paint, const Affine& toWorld, std::span<const Quad> quads) {
     Use(paint);
+    // The slices of a large panel are small each, but together they would make a large share of the screen pay for
+    // reading two textures. Text costs a mixed batch next to nothing.
+    if (_mixing == Mixing::Art && quads.size() > 1) {
+        Rect local = BoundsOf(quads[0]);
+        for (const Quad& quad : quads.subspan(1)) {
+            const Rect bounds = BoundsOf(quad);
+            local = {glm::min(local.Min, bounds.Min), glm::max(local.Max, bounds.Max)};
+        }
+        const Quad corners = MakeQuad(local.Min, local.Max, {}, {});
+        const Rect world = BoundsOf(std::array{ToWorld(toWorld, corners[0]), ToWorld(toWorld, corners[1]),
+                                               ToWorld(toWorld, corners[2]), ToWorld(toWorld, corners[3])});
+        if (!_batcher.IsSmall(world.Min, world.Max))
+            _mixing = Mixing::None;
+    }
     for (const Quad& quad : quads)
         Emit(Quad{ToWorld(toWorld, quad[0]), ToWorld(toWorld, quad[1]), ToWorld(toWorld, quad[2]),
                   ToWorld(toWorld, quad[3])});
@@ -185,7 +200,24 @@ UvRect DrawList::Use(const Paint& paint) {
     if (_state.Image && _state.Image->_kind == Texture::Kind::DistanceField)
         _state.Features =
             (_state.Features | ShaderFeature::DistanceField) & ~(ShaderFeature::Outline | ShaderFeature::Scroll);
+
+    _mixing = Mixing::None;
+    if (_state.Image && _state.Effects < 0) {
+        if (_state.Features == 0 && _state.Image->_kind == Texture::Kind::Picture)
+            _mixing = Mixing::Art;
+        else if (_state.Features == ShaderFeature::DistanceField)
+            _mixing = Mixing::Text;
+    }
     return uv;
+}
+
+// A mixed batch tells text from art by the edge, so geometry whose edges say otherwise keeps to plain batches.
+Mixing DrawList::MixingOf(std::span<const Vertex> vertices) const {
+    const bool isText = _mixing == Mixing::Text;
+    if (_mixing == Mixing::None ||
+        std::ranges::any_of(vertices, [&](const Vertex& vertex) { return (vertex.Edge > 0) != isText; }))
+        return Mixing::None;
+    return _mixing;
 }
 
 UvRect DrawList::UseEffects(const Paint& paint) {
@@ -217,7 +249,7 @@ void DrawList::Emit(const Quad& quad) {
     if (!Overlap(bounds, _clips.back()))
         return;
     if (_clips.size() == 1 || Encloses(_clips.back(), bounds)) {
-        std::ranges::copy(quad, _batcher.AddQuad(_state, bounds.Min, bounds.Max));
+        std::ranges::copy(quad, _batcher.AddQuad(_state, bounds.Min, bounds.Max, MixingOf(quad)));
         return;
     }
     EmitClipped(quad[0], quad[1], quad[2]);
@@ -231,7 +263,7 @@ void DrawList::Emit(std::span<const std::uint16_t> indices) {
     if (!Overlap(bounds, _clips.back()))
         return;
     if (_clips.size() == 1 || Encloses(_clips.back(), bounds)) {
-        _batcher.Add(_state, _scratch, indices, bounds.Min, bounds.Max);
+        _batcher.Add(_state, _scratch, indices, bounds.Min, bounds.Max, MixingOf(_scratch));
         return;
     }
     for (std::size_t i = 0; i < indices.size(); i += 3)
@@ -247,7 +279,7 @@ void DrawList::EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c) {
         return;
     const std::span corners(polygon.Corners.data(), std::min<std::size_t>(polygon.Count, 7));
     const Rect bounds = BoundsOf(corners);
-    _batcher.Add(_state, corners, std::span(Fan, 3 * (corners.size() - 2)), bounds.Min, bounds.Max);
+    _batcher.Add(_state, corners, std::span(Fan, 3 * (corners.size() - 2)), bounds.Min, bounds.Max, MixingOf(corners));
 }
 
 } // namespace Engine

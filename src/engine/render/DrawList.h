@@ -64,6 +64,7 @@ private:
     // Chooses the state for what is added next, and answers the part of the texture that the paint shows.
     UvRect Use(const Paint& paint);
     UvRect UseEffects(const Paint& paint);
+    Mixing MixingOf(std::span<const Vertex> vertices) const;
     Vertex ToWorld(const Affine& toWorld, Vertex vertex) const;
     VertexColor Tinted(VertexColor color) const;
     void Emit(const Quad& quad);
@@ -77,6 +78,7 @@ private:
     std::vector<Rect> _clips;
     std::vector<MaskState> _masks;
     DrawState _state;
+    Mixing _mixing = Mixing::None;
     // Multiplies the vertex colours, when the paint has a tint or is additive.
     std::optional<glm::vec4> _tint;
     std::vector<Vertex> _scratch;

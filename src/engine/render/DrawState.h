@@ -21,6 +21,9 @@ inline constexpr std::uint32_t Scroll = 1 << 6;
 inline constexpr std::uint32_t WorldMask = 1 << 7;
 // Chosen by the device for a batch that reads smaller levels; no paint sets it.
 inline constexpr std::uint32_t MipLevels = 1 << 8;
+// Chosen by the batcher for plain text and plain art in one batch: a vertex with an edge reads the glyph field, any
+// other the picture.
+inline constexpr std::uint32_t Mixed = 1 << 9;
 }
 
 // A second texture, laid over the picture.
@@ -71,6 +74,8 @@ struct DrawState {
     std::uint32_t Features = 0;
     // An index into the batcher's effects, or -1.
     int Effects = -1;
+    // The glyph field that the text of a mixed batch reads.
+    const Texture* Field = nullptr;
 
     bool operator==(const DrawState&) const = default;
 };

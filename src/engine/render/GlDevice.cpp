@@ -50,14 +50,18 @@ float Area(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
 }
 
-// Whether anything in the batch is drawn at less than half its size, where bilinear filtering begins to sparkle.
+// Whether any of the batch's art is drawn at less than half its size, where bilinear filtering begins to sparkle.
 // Choosing among mip levels makes a software renderer half as slow again, so other batches do without.
 bool NeedsMipLevels(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit, glm::vec2 texels) {
     constexpr float MostTexelsInAPixel = 4.6f;
     const float limit = MostTexelsInAPixel * pixelsPerUnit.x * pixelsPerUnit.y / (texels.x * texels.y);
     const std::span indices = batch.Indices();
+    const bool mixed = batch.State.Features & ShaderFeature::Mixed;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vertex& a = batcher.Vertices()[indices[i]];
+        // The text of a mixed batch reads its glyph field.
+        if (mixed && a.Edge > 0)
+            continue;
         const Vertex& b = batcher.Vertices()[indices[i + 1]];
         const Vertex& c = batcher.Vertices()[indices[i + 2]];
         if (Area(a.Uv, b.Uv, c.Uv) > limit * Area(a.Position, b.Position, c.Position))
@@ -398,6 +402,8 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
             Bind(GlProgram::MaskUnit, effects.MaskTexture.Image);
             Bind(GlProgram::WorldMaskUnit, effects.Mask.Image);
         }
+        if (features & ShaderFeature::Mixed)
+            Bind(GlProgram::FieldUnit, state.Field);
         if (!readsTarget)
             glDrawElements(GL_TRIANGLES, batch.Indices().size(), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): buffer offset

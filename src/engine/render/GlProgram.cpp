@@ -44,6 +44,8 @@ GlProgram::GlProgram(std::uint32_t features) : _name(glCreateProgram()) {
     glUniform1i(Location("uGlowImage"), GlowUnit);
     glUniform1i(Location("uMaskImage"), MaskUnit);
     glUniform1i(Location("uWorldMaskImage"), WorldMaskUnit);
+    if (features & ShaderFeature::Mixed)
+        glUniform1i(Location("uField"), FieldUnit);
 }
 
 void GlProgram::Use(glm::vec4 view) {

@@ -10,7 +10,7 @@ namespace Engine {
 // The shaders for one combination of features. It lasts as long as its context.
 class GlProgram {
 public:
-    enum TextureUnit { ImageUnit, GlowUnit, MaskUnit, WorldMaskUnit };
+    enum TextureUnit { ImageUnit, GlowUnit, MaskUnit, WorldMaskUnit, FieldUnit };
 
     // Throws when the driver refuses the shaders.
     explicit GlProgram(std::uint32_t features);

@@ -20,7 +20,7 @@ uniform mat3x2 uWorldToMask;
 
 out vec2 vUv;
 out vec4 vColor;
-#if DISTANCE_FIELD
+#if DISTANCE_FIELD || MIXED
 flat out float vEdge;
 #endif
 #if WORLD_MASK
@@ -31,7 +31,7 @@ void main() {
     gl_Position = vec4(aPosition * uView.xy + uView.zw, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
-#if DISTANCE_FIELD
+#if DISTANCE_FIELD || MIXED
     vEdge = aEdge;
 #endif
 #if WORLD_MASK
@@ -46,7 +46,7 @@ precision highp float;
 
 in vec2 vUv;
 in vec4 vColor;
-#if DISTANCE_FIELD
+#if DISTANCE_FIELD || MIXED
 flat in float vEdge;
 #endif
 #if WORLD_MASK
@@ -55,6 +55,9 @@ in vec2 vMask;
 out vec4 oColor;
 
 uniform sampler2D uImage, uGlowImage, uMaskImage, uWorldMaskImage;
+#if MIXED
+uniform sampler2D uField;
+#endif
 uniform vec4 uPicture, uLocal, uGlowRect, uMaskRect, uWorldMaskRect;
 uniform vec4 uTiling, uGlowTiling, uMaskTiling;
 uniform vec4 uOverlay, uDissolveEdge, uOutlineColor;
@@ -69,7 +72,25 @@ float IsInside(vec2 point) { return float(point == clamp(point, 0.0, 1.0)); }
 vec4 Read(sampler2D image, vec4 rect, vec2 point) { return textureLod(image, At(rect, point), 0.0); }
 
 vec4 Picture(vec2 uv) {
-#if DISTANCE_FIELD
+#if MIXED
+    // A triangle is all text or all art, so a branch on its edge leaves each pixel one texture to read. What needs
+    // derivatives is worked out before it, where every pixel still runs.
+    vec2 across = dFdx(uv);
+    vec2 up = dFdy(uv);
+#if MIP_LEVELS
+    vec4 art = texture(uImage, uv, -0.6);
+#endif
+    if (vEdge > 0.0) {
+        float texelsPerPixel = 0.5 * (length(across) + length(up)) * float(textureSize(uField, 0).x);
+        float texelsInside = (textureLod(uField, uv, 0.0).r - vEdge) * 2.0 * float(SPREAD);
+        return vec4(clamp(texelsInside / texelsPerPixel + 0.5, 0.0, 1.0));
+    }
+#if MIP_LEVELS
+    return art;
+#else
+    return textureLod(uImage, uv, 0.0);
+#endif
+#elif DISTANCE_FIELD
     float texelsPerPixel = 0.5 * (length(dFdx(uv)) + length(dFdy(uv))) * float(textureSize(uImage, 0).x);
     float texelsInside = (texture(uImage, uv).r - vEdge) * 2.0 * float(SPREAD);
     return vec4(clamp(texelsInside / texelsPerPixel + 0.5, 0.0, 1.0));
@@ -165,6 +186,7 @@ std::string Preamble(std::uint32_t features) {
         {"SCROLL", ShaderFeature::Scroll},
         {"WORLD_MASK", ShaderFeature::WorldMask},
         {"MIP_LEVELS", ShaderFeature::MipLevels},
+        {"MIXED", ShaderFeature::Mixed},
     };
     std::string text = fmt::format("#version 300 es\n#define SPREAD {}\n", DistanceField::Spread);
     for (const auto& [name, bit] : Switches)

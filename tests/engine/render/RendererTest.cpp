@@ -245,6 +245,109 @@ TEST_F(Rendering, BatchingNeverChangesThePicture) {
     }
 }
 
+// Small art and text that take turns over each other, as an icon and its amount do.
+class MixedBatches : public RenderTest {
+protected:
+    MixedBatches() { Field.Write({0, 0}, {4, 4}, std::vector<std::uint8_t>(16, 255)); }
+
+    // The field is solid, so text shows its colour all over its quad, whatever its edge.
+    void Label(DrawList& list, const Rect& rect, Pixel color, float edge = 0.5f) {
+        VertexColor channels;
+        channels.Channels = color;
+        Quad quad = MakeQuad(rect.Min, rect.Max, {{0.25f, 0.25f}, {0.75f, 0.75f}}, channels);
+        for (Vertex& vertex : quad)
+            vertex.Edge = edge;
+        list.AddQuads(&Field, {}, std::span(&quad, 1));
+    }
+
+    DistanceField Field{{4, 4}};
+};
+
+TEST_F(MixedBatches, ShareACallOnlyWhenSmallAndKeepTheirOrder) {
+    struct Case {
+        const char* Name;
+        // Of the side of a small icon.
+        float Scale;
+        float Edge;
+        // In nine slices, as a panel is.
+        bool Sliced;
+        int DrawCalls;
+    };
+    const Case cases[] = {
+        {"small icons and their labels", 1, 0.5f, false, 1},
+        {"large icons", 2.5f, 0.5f, false, 8},
+        {"large icons of small slices", 2.5f, 0.5f, true, 8},
+        {"text whose edge cannot tell it from art", 1, 0, false, 8},
+    };
+    const auto icon = Square(Red);
+    const Case* test = nullptr;
+    // Each label sits on its icon's corner, and the next icon covers part of it.
+    const auto side = [&] { return 0.5f * test->Scale; };
+    const auto corner = [&](int i) {
+        return glm::vec2(-2.5f, -4) + glm::vec2(side() - 0.1f, side() + 0.1f) * float(i);
+    };
+    Node::Create().Add<Sketch>([&](DrawList& list) {
+        for (int i = 0; i < 4; ++i) {
+            std::vector<Quad> slices;
+            for (int slice = 0; slice < 9; ++slice) {
+                const glm::vec2 min = corner(i) + glm::vec2(slice % 3, slice / 3) * side() / 3.f;
+                slices.push_back(MakeQuad(min, min + side() / 3.f, {}, {}));
+            }
+            if (test->Sliced)
+                list.AddQuads(icon.get(), {}, slices);
+            else
+                list.AddRect(icon.get(), {}, {corner(i), corner(i) + side()}, Color::White());
+            Label(list, Rect::FromCenter(corner(i) + side(), glm::vec2(0.4f)), Green, test->Edge);
+        }
+    });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        test = &each;
+        Shoot();
+
+        EXPECT_EQ(DrawCalls(), each.DrawCalls);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(Shows(corner(i) + side() / 2, Red)) << i;
+            EXPECT_TRUE(Shows(corner(i) + side() + glm::vec2(-0.15f, -0.05f), Green)) << i;
+            EXPECT_TRUE(Shows(corner(i) + side() + glm::vec2(0.1f, 0.15f), i < 3 ? Red : Green)) << i;
+        }
+    }
+}
+
+TEST_F(MixedBatches, NeverChangeThePicture) {
+    const auto red = Square(Red);
+    const auto blue = Square(Blue);
+    std::minstd_rand random(11);
+    std::vector<std::pair<Rect, Pixel>> drawn;
+    for (int i = 0; i < 300; ++i) {
+        const auto kind = random() % 7;
+        // Mostly small, now and then as large as a panel.
+        const float side = kind == 6 ? 1.5f + random() % 10 / 10.f : 0.2f + random() % 5 / 10.f;
+        const glm::vec2 min{random() % 50 / 10.f - 2.7f, random() % 90 / 10.f - 4.7f};
+        drawn.emplace_back(Rect{min, min + side}, kind < 3 ? Green : kind % 2 ? Red : Blue);
+    }
+    Node::Create().Add<Sketch>([&](DrawList& list) {
+        for (const auto& [area, color] : drawn) {
+            if (color == Green)
+                Label(list, area, Green);
+            else
+                list.AddRect(color == Red ? red.get() : blue.get(), {}, area, Color::White());
+        }
+    });
+    Shoot();
+
+    // Plain batches alone take 36.
+    EXPECT_LT(DrawCalls(), 32);
+    for (float y = -4.45f; y < 4.5f; y += 0.1f) {
+        for (float x = -2.65f; x < 2.7f; x += 0.1f) {
+            Pixel expected = Black;
+            for (const auto& [area, color] : drawn)
+                expected = area.Contains({x, y}) ? color : expected;
+            ASSERT_TRUE(Shows({x, y}, expected)) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Rendering, BrokenDrawablesSpareTheRestOfTheFrame) {
     LogCapture log;
     Mesh broken;
