@@ -75,8 +75,11 @@ bool NeedsMipLevels(const Batcher& batcher, const Batcher::Batch& batch, glm::ve
 float LeastShrink(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit, glm::vec2 texels) {
     float least = std::numeric_limits<float>::infinity();
     const std::span indices = batch.Indices();
+    const bool mixed = batch.State.Features & ShaderFeature::Mixed;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vertex& a = batcher.Vertices()[indices[i]];
+        if (mixed && a.Edge > 0)
+            continue;
         const Vertex& b = batcher.Vertices()[indices[i + 1]];
         const Vertex& c = batcher.Vertices()[indices[i + 2]];
         const glm::mat2 screen((b.Position - a.Position) * pixelsPerUnit, (c.Position - a.Position) * pixelsPerUnit);
