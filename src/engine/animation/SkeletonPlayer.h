@@ -57,10 +57,11 @@ public:
     Signal<const std::string&> Completed;
     Signal<const std::string&, const std::string&> EventFired;
 
-    std::shared_ptr<SkeletonData> Skeleton;
     // What it begins with.
     std::string Skin;
     std::string Animation;
+    // What every frame reads, from here to the followers, lies together.
+    std::shared_ptr<SkeletonData> Skeleton;
     bool Loop = true;
     float Speed = 1;
     SkeletonUpdate UpdateMode = SkeletonUpdate::Automatic;
@@ -102,9 +103,9 @@ private:
     bool _hasMoved = false;
     float _mixLeft = 0;
     SkeletonPose _pose;
-    SkeletonPose _fadingPose;
     std::vector<Affine> _placements;
     std::vector<Ref<BoneFollower>> _followers;
+    SkeletonPose _fadingPose;
     Connection _update;
 };
 

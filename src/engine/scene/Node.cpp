@@ -323,19 +323,18 @@ glm::vec3 Node::WorldScale() const {
     return _parent ? _parent->WorldScale() * _scale : _scale;
 }
 
-void Node::MarkMoved() {
-    _moved = true;
-    for (Node* child : _children) {
-        if (!child->_moved)
-            child->MarkMoved();
+void Node::Revalidate() const {
+    if (_parent) {
+        const std::uint32_t parentVersion = _parent->TransformVersion();
+        _moved = _moved || parentVersion != _parentVersion;
+        _parentVersion = parentVersion;
     }
-}
-
-void Node::UpdateWorldTransform() const {
-    const Affine local = Affine::Compose(_position, _rotation, _scale);
-    _world = _parent ? _parent->WorldTransform() * local : local;
-    _moved = false;
-    ++_version;
+    if (std::exchange(_moved, false)) {
+        const Affine local = Affine::Compose(_position, _rotation, _scale);
+        _world = _parent ? _parent->_world * local : local;
+        ++_version;
+    }
+    _checkedIn = _placements;
 }
 
 }

@@ -158,8 +158,8 @@ public:
     glm::vec3 WorldScale() const;
 
     const Affine& WorldTransform() const {
-        if (_moved)
-            UpdateWorldTransform();
+        if (_checkedIn != _placements)
+            Revalidate();
         return _world;
     }
     // Changes whenever this node or one above it has moved.
@@ -184,11 +184,14 @@ private:
         if (part == value)
             return;
         part = value;
-        if (!_moved)
-            MarkMoved();
+        MarkMoved();
     }
-    void MarkMoved();
-    void UpdateWorldTransform() const;
+    // Nothing below is told: each node notices when its parent's version is not the one it was composed from.
+    void MarkMoved() {
+        _moved = true;
+        ++_placements;
+    }
+    void Revalidate() const;
     static void Restructured();
 
     std::vector<Node*>& Siblings() const;
@@ -200,13 +203,21 @@ private:
     void Bury();
     void Remove(Component& component);
 
+    // Counts the changes of any node's place, so that a node whose world was checked since the last one answers at
+    // once, and a frame in which nothing moves walks up no tree.
+    static inline std::uint64_t _placements = 1;
+
     // What every frame touches comes first.
     mutable Affine _world;
     glm::vec3 _position{0.0f};
     glm::vec3 _rotation{0.0f};
     glm::vec3 _scale{1.0f};
     mutable std::uint32_t _version = 0;
-    // When it is set, it is set on every node below too.
+    // The parent's version that _world was composed from.
+    mutable std::uint32_t _parentVersion = 0;
+    mutable std::uint64_t _checkedIn = 0;
+    Node* _parent = nullptr;
+    // Its own place has changed since _world was composed.
     mutable bool _moved = true;
     bool _active = true;
     bool _activeInHierarchy = false;
@@ -215,7 +226,6 @@ private:
     Layer _layer;
     // Of a root; 0 outlives every scene.
     std::uint16_t _scene = 0;
-    Node* _parent = nullptr;
     std::vector<Node*> _children;
 
     std::vector<Component*> _components;

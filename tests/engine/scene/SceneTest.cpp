@@ -191,6 +191,42 @@ TEST_F(Scenes, ReparentingKeepsTheWorldPlacementAlsoUnderAFlatScale) {
     EXPECT_EQ(Collider::At({1.0f, 2.0f}), nullptr);
 }
 
+TEST_F(Scenes, AWorldPlacementFollowsEveryMoveAboveItAndOnlyThose) {
+    Node& root = Node::Create("root");
+    Node& middle = Node::Create("middle", &root);
+    Node& leaf = Node::Create("leaf", &middle);
+    Node& sibling = Node::Create("sibling", &middle);
+    leaf.SetPosition({1, 0, 0});
+    const std::uint32_t first = leaf.TransformVersion();
+    EXPECT_EQ(leaf.WorldPosition(), glm::vec3(1, 0, 0));
+
+    sibling.SetPosition({7, 7, 0});
+    EXPECT_EQ(sibling.WorldPosition(), glm::vec3(7, 7, 0));
+    EXPECT_EQ(leaf.TransformVersion(), first);
+    root.SetPosition({0, 0, 5});
+    EXPECT_EQ(sibling.WorldPosition(), glm::vec3(7, 7, 5));
+    EXPECT_NE(leaf.TransformVersion(), first);
+
+    // The middle one is asked only after the leaf, and the root not at all.
+    root.SetPosition({0, 0, 0});
+    middle.SetAngle(90);
+    root.SetPosition({2, 0, 0});
+    EXPECT_LT(glm::distance(leaf.WorldPosition(), glm::vec3(2, 1, 0)), 1e-5f);
+    EXPECT_LT(glm::distance(middle.WorldPosition(), glm::vec3(2, 0, 0)), 1e-5f);
+    const std::uint32_t moved = leaf.TransformVersion();
+    EXPECT_NE(moved, first);
+    EXPECT_EQ(leaf.TransformVersion(), moved);
+
+    // A new parent whose version happens to equal the old one's still counts.
+    Node& other = Node::Create("other");
+    other.SetPosition({0, 9, 0});
+    while (other.TransformVersion() < middle.TransformVersion())
+        other.SetPosition(other.Position() + glm::vec3(0, 0, 1));
+    ASSERT_EQ(other.TransformVersion(), middle.TransformVersion());
+    leaf.SetParent(&other);
+    EXPECT_EQ(glm::vec2(leaf.WorldPosition()), glm::vec2(1, 9));
+}
+
 TEST_F(Scenes, ABindingCallsTheNearestHandlerAndReportsAMissingOne) {
     Node& button = Node::Create("button", &AddProbe("window").GetNode());
     const auto binding =
