@@ -146,6 +146,24 @@ TEST_F(Rendering, OnlyWhatIsOpaqueEverywhereCoversWithoutBlending) {
     EXPECT_TRUE(Shows({0.75, 3.75}, Blue));
 }
 
+// A texel for a pixel is read with the nearest filter; anything less square is still filtered.
+TEST_F(Rendering, OnlyTexelsLaidSquareOnPixelsAreReadUnfiltered) {
+    Bitmap bitmap{{100, 100}};
+    for (int i = 0; i < 100 * 100; ++i) {
+        const Pixel pixel = i % 2 ? Green : Red;
+        bitmap.Pixels.insert(bitmap.Pixels.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+    }
+    const auto stripes = std::make_shared<Sprite>(std::make_shared<Texture>(std::move(bitmap)));
+    Show(stripes, {0, 2});
+    Show(stripes, {0.005f, -2});
+    Shoot();
+
+    const glm::ivec2 column = View.WorldToScreen({0, 2});
+    EXPECT_NE(Shot.At(column.x, Shot.Size.y - 1 - column.y), Shot.At(column.x + 1, Shot.Size.y - 1 - column.y));
+    EXPECT_TRUE(Shows({0, 2}, Red) || Shows({0, 2}, Green));
+    EXPECT_TRUE(Shows({0, -2}, {128, 128, 0, 255}));
+}
+
 TEST_F(Rendering, AViewportLeavesTheRestBlack) {
     View.Viewport = {{0.5, 0}, {1, 0.5}};
     View.BackgroundColor = {0, 1, 0, 1};
