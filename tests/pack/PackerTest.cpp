@@ -1,6 +1,7 @@
 #include "pack/Packer.h"
 
 #include "engine/content/Bundle.h"
+#include "engine/content/ContentError.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentMarks.h"
 #include "engine/content/PackedArt.h"
@@ -140,6 +141,33 @@ TEST_F(Packing, PicturesShareAPremultipliedPageWithTheirEdgesRepeated) {
         const auto* pixel = &page.Pixels.at(4 * ((red.Y + offset.y) * page.Width + red.X + offset.x));
         EXPECT_THAT(std::vector(pixel, pixel + 4), ElementsAre(128, 0, 0, 128));
     }
+}
+
+// What shows is widened to whole blocks of the smallest level drawn, and one more, within the picture.
+TEST_F(Packing, APictureRecordsThePartThatShows) {
+    const auto framed = [&](const std::string& name, std::string_view attributes) {
+        Write(name, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" data-scale="1" {}>)"
+                                R"(<rect x="{}" y="20" width="8" height="6" fill="red"/></svg>)",
+                                attributes, name.find("edge") != std::string::npos ? 0 : 10));
+    };
+    framed("art/ui/framed.svg", "");
+    framed("art/ui/edge.svg", "");
+    framed("art/ui/tile.svg", R"(data-wrap="repeat")");
+    Draw("art/ui/full.svg", R"(width="8" height="8")", R"(fill="blue")");
+    const Catalog catalog = Install();
+
+    const PackedSprite sprite = PackedSprite::Decode(Read(catalog, "art/ui/framed"));
+    ASSERT_EQ(sprite.X % PackedImage::LevelBlock, 0);
+    ASSERT_EQ(sprite.Y % PackedImage::LevelBlock, 0);
+    EXPECT_EQ(sprite.Shown, glm::ivec4(sprite.X + 4, sprite.Y + 16, 20, 16));
+    const PackedSprite edge = PackedSprite::Decode(Read(catalog, "art/ui/edge"));
+    EXPECT_EQ(edge.Shown, glm::ivec4(edge.X, edge.Y + 16, 12, 16));
+    EXPECT_EQ(PackedSprite::Decode(Read(catalog, "art/ui/tile")).Shown, glm::ivec4(0));
+    EXPECT_EQ(PackedSprite::Decode(Read(catalog, "art/ui/full")).Shown, glm::ivec4(0));
+
+    PackedSprite outside = sprite;
+    outside.Shown.z = sprite.Width;
+    EXPECT_THROW(PackedSprite::Decode(outside.Encode()), ContentError);
 }
 
 TEST_F(Packing, TablesAndTextsTakeTheFormsThatTheGameReads) {

@@ -118,6 +118,40 @@ std::string Rasterised(const Picture& picture, WorkCache& cache) {
     return cache.Get(picture.Hash, [&] { return picture.Rasterise().Encode(); });
 }
 
+std::optional<glm::ivec4> VisibleArea(const PackedImage& image) {
+    glm::ivec2 min(image.Width, image.Height);
+    glm::ivec2 max(0);
+    for (int y = 0; y < image.Height; ++y) {
+        for (int x = 0; x < image.Width; ++x) {
+            if (image.Pixels[PixelBytes * (std::size_t(y) * image.Width + x) + 3] != 0) {
+                min = glm::min(min, glm::ivec2(x, y));
+                max = glm::max(max, glm::ivec2(x + 1, y + 1));
+            }
+        }
+    }
+    if (min.x >= max.x)
+        return std::nullopt;
+    return glm::ivec4(min, max - min);
+}
+
+// Widens what is visible to whole blocks of the smallest level the engine reads, and one block more: bilinear
+// filtering at any level then reads only clear texels outside it, the margins' copies of the edge included.
+// Pictures that repeat read across their edges, so they are shown whole.
+void Trim(Picture& picture) {
+    Engine::PackedSprite& sprite = picture.Sprite;
+    if (picture.Repeats || !picture.Visible)
+        return;
+    constexpr int Block = PackedImage::LevelBlock;
+    const glm::ivec2 origin(sprite.X, sprite.Y);
+    const glm::ivec2 end = origin + glm::ivec2(sprite.Width, sprite.Height);
+    const glm::ivec2 visible = origin + glm::ivec2(picture.Visible->x, picture.Visible->y);
+    const glm::ivec2 visibleEnd = visible + glm::ivec2(picture.Visible->z, picture.Visible->w);
+    const glm::ivec2 min = glm::max(origin, visible / Block * Block - Block);
+    const glm::ivec2 max = glm::min(end, (visibleEnd + Block - 1) / Block * Block + Block);
+    if (min != origin || max != end)
+        sprite.Shown = {min, max - min};
+}
+
 std::string Draw(const Page& page, WorkCache& cache) {
     if (page.Pictures.front()->HasOwnPage)
         return Rasterised(*page.Pictures.front(), cache);
@@ -139,7 +173,7 @@ std::vector<Picture> ReadPictures(std::span<const SourceFile> files, WorkCache& 
     ForEachInParallel(files, [&](const SourceFile& file) {
         try {
             Picture picture(file);
-            Rasterised(picture, cache);
+            picture.Visible = VisibleArea(PackedImage::Decode(Rasterised(picture, cache)));
             read[&file - files.data()] = std::move(picture);
         } catch (const std::exception& error) {
             problems.Add(file.Path.native(), error.what());
@@ -171,6 +205,7 @@ void StageArt(std::span<const SourceFile> files, WorkCache& cache, Stage& stage,
         const std::string bundle = BundleOf(first);
         for (Picture* picture : page.Pictures) {
             picture->Sprite.Texture = page.Address;
+            Trim(*picture);
             stage.push_back({{picture->File.Address, "Sprite", picture->Sprite.Encode(), bundle}, picture->File.Path});
         }
         stage.push_back({{page.Address, "Texture", std::move(page.Bytes), bundle}, first.File.Path});

@@ -3,6 +3,8 @@
 #include "engine/content/PackedArt.h"
 #include "pack/Sources.h"
 
+#include <optional>
+
 namespace Pack {
 
 // One SVG and what its root element declares. Failures throw.
@@ -16,6 +18,8 @@ struct Picture {
     std::string Hash;
     // Its place on a page is filled in by the atlas.
     Engine::PackedSprite Sprite;
+    // X, Y, width and height of the texels that are not clear, from its top left; none when all are.
+    std::optional<glm::ivec4> Visible;
     bool Repeats = false;
     bool HasOwnPage = false;
     // The first-level folder of art/ whose pages and bundle it joins; empty for its own.

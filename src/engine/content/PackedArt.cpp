@@ -26,6 +26,7 @@ struct SpriteHeader {
     glm::vec2 Size;
     glm::vec2 Pivot;
     glm::vec4 Border;
+    glm::ivec4 Shown;
 };
 
 template <class Header>
@@ -106,14 +107,18 @@ void PackedImageReader::Read(std::span<std::uint8_t> pixels) {
 }
 
 std::string PackedSprite::Encode() const {
-    return BytesOf(SpriteHeader{{X, Y, Width, Height}, Size, Pivot, Border}) + Texture;
+    return BytesOf(SpriteHeader{{X, Y, Width, Height}, Size, Pivot, Border, Shown}) + Texture;
 }
 
 PackedSprite PackedSprite::Decode(std::string_view bytes) {
-    const auto [area, size, pivot, border] = TakeHeader<SpriteHeader>(bytes);
+    const auto [area, size, pivot, border, shown] = TakeHeader<SpriteHeader>(bytes);
     if (!FitsOnPage(area.x, area.z) || !FitsOnPage(area.y, area.w) || !(size.x > 0 && size.y > 0))
         throw ContentError("the picture lies outside its page");
-    return {std::string(bytes), area.x, area.y, area.z, area.w, size, pivot, border};
+    const bool whole = shown == glm::ivec4(0);
+    if (!whole && !(shown.x >= area.x && shown.y >= area.y && shown.z > 0 && shown.w > 0 &&
+                    shown.z <= area.x + area.z - shown.x && shown.w <= area.y + area.w - shown.y))
+        throw ContentError("the picture's shown part lies outside it");
+    return {std::string(bytes), area.x, area.y, area.z, area.w, size, pivot, border, shown};
 }
 
 } // namespace Engine

@@ -14,6 +14,9 @@ namespace Engine {
 // An atlas page as bundles store it: the bytes of a "Texture" asset.
 struct PackedImage {
     static constexpr int MaxSide = 4096;
+    // A page is drawn from levels down to a quarter of its size, whose texels each stand for a square of this many
+    // pixels a side, counted from its top left.
+    static constexpr int LevelBlock = 4;
 
     int Width = 0;
     int Height = 0;
@@ -66,6 +69,9 @@ struct PackedSprite {
     glm::vec2 Pivot{0.5f};
     // Left, bottom, right and top, in canvas units.
     glm::vec4 Border{};
+    // X, Y, width and height on the page, inside the picture: outside it the picture is clear, and no level of the
+    // page that filtering reads from there holds anything but clear either. Empty when that is the whole picture.
+    glm::ivec4 Shown{};
 
     std::string Encode() const;
     // Throws ContentError when the bytes are cut short or damaged.

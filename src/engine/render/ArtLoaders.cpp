@@ -33,8 +33,14 @@ std::shared_ptr<Sprite> LoadSprite(const AssetSource& source) {
     const glm::vec2 pixels = page->Size();
     const glm::vec2 size(packed.Width, packed.Height);
     const glm::vec2 min(packed.X, pixels.y - packed.Y - size.y);
-    return std::make_shared<Sprite>(std::move(page), UvRect{min / pixels, (min + size) / pixels}, packed.Size,
-                                    packed.Pivot, packed.Border);
+    auto sprite = std::make_shared<Sprite>(std::move(page), UvRect{min / pixels, (min + size) / pixels}, packed.Size,
+                                           packed.Pivot, packed.Border);
+    if (packed.Shown != glm::ivec4(0)) {
+        // From the page's top left to the picture's bottom left.
+        const glm::vec2 from(packed.Shown.x - packed.X, packed.Y + size.y - packed.Shown.y - packed.Shown.w);
+        sprite->Shown = {from / size, (from + glm::vec2(packed.Shown.z, packed.Shown.w)) / size};
+    }
+    return sprite;
 }
 
 ENGINE_ASSET_LOADER("Texture", Texture, LoadTexture);

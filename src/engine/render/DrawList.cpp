@@ -77,21 +77,25 @@ void DrawList::AddSprite(const Paint& paint, const Affine& toWorld, VertexColor 
         return;
     }
 
-    // Most of a frame is plain sprites, so they go straight to their batch.
+    // Most of a frame is plain sprites, so they go straight to their batch, cut to the part that shows.
     const glm::vec2 size = sprite.WorldSize();
     const glm::vec2 right = toWorld.X * size.x;
     const glm::vec2 up = toWorld.Y * size.y;
-    const glm::vec2 corner = glm::vec2(toWorld.Origin) - right * sprite.Pivot.x - up * sprite.Pivot.y;
-    const Rect bounds = Rect::FromCenter(corner + (right + up) * 0.5f, Magnitudes(right) + Magnitudes(up));
+    const UvRect& shown = sprite.Shown;
+    const glm::vec2 corner =
+        glm::vec2(toWorld.Origin) + right * (shown.Min.x - sprite.Pivot.x) + up * (shown.Min.y - sprite.Pivot.y);
+    const glm::vec2 across = right * (shown.Max.x - shown.Min.x);
+    const glm::vec2 upward = up * (shown.Max.y - shown.Min.y);
+    const Rect bounds = Rect::FromCenter(corner + (across + upward) * 0.5f, Magnitudes(across) + Magnitudes(upward));
     if (!Overlap(bounds, _view) || color.Channels == glm::u8vec4(0))
         return;
-    const UvRect uv = sprite.Uv;
+    const UvRect uv = shown == UvRect{} ? sprite.Uv : UvRect{sprite.Uv.At(shown.Min), sprite.Uv.At(shown.Max)};
     const bool isArt = paint.Image && paint.Image->_kind == Texture::Kind::Picture;
     Vertex* vertices = _batcher.AddQuad({paint.Image}, bounds.Min, bounds.Max, isArt ? Mixing::Art : Mixing::None);
     vertices[0] = {corner, uv.Min, color};
-    vertices[1] = {corner + up, {uv.Min.x, uv.Max.y}, color};
-    vertices[2] = {corner + up + right, uv.Max, color};
-    vertices[3] = {corner + right, {uv.Max.x, uv.Min.y}, color};
+    vertices[1] = {corner + upward, {uv.Min.x, uv.Max.y}, color};
+    vertices[2] = {corner + upward + across, uv.Max, color};
+    vertices[3] = {corner + across, {uv.Max.x, uv.Min.y}, color};
 }
 
 void DrawList::AddRect(const Paint& paint, const Affine& toWorld, const Rect& rect, VertexColor color) {
@@ -99,6 +103,14 @@ void DrawList::AddRect(const Paint& paint, const Affine& toWorld, const Rect& re
         return;
     UvRect uv = Use(paint);
     Rect area = rect;
+    // Effects that read the picture elsewhere than where it is drawn may show around it.
+    constexpr std::uint32_t ReadsAround = ShaderFeature::Outline | ShaderFeature::Scroll | ShaderFeature::DistanceField;
+    if (paint.Picture && paint.Picture->Shown != UvRect{} && uv == paint.Picture->Uv &&
+        (_state.Features & ReadsAround) == 0) {
+        const UvRect& shown = paint.Picture->Shown;
+        area = {rect.Min + shown.Min * rect.Size(), rect.Min + shown.Max * rect.Size()};
+        uv = {uv.At(shown.Min), uv.At(shown.Max)};
+    }
     if ((_state.Features & ShaderFeature::Outline) && _state.Image) {
         // Room for the outline around the picture.
         const glm::vec2 texels = (uv.Max - uv.Min) * glm::vec2(_state.Image->Size());

@@ -26,6 +26,9 @@ struct GpuTexture {
     int Top = 0;
     // Every texel has full alpha, so whatever is drawn from it alone covers what lies beneath.
     bool Opaque = false;
+    // As last set, so that batches that agree send nothing.
+    GLint MinFilter = GL_LINEAR;
+    GLint MagFilter = GL_LINEAR;
 };
 
 namespace {
@@ -95,6 +98,38 @@ float LeastShrink(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2
         least = std::min(least, largest > 0 ? determinant / largest : 0.f);
     }
     return least;
+}
+
+bool IsWhole(float value) {
+    return std::abs(value - std::round(value)) < 1e-3f;
+}
+
+// Whether every triangle lays the texture's texels square on the pixels, one to one, with no turn and no fraction.
+// Each pixel then samples a texel's very centre, where bilinear filtering reads four texels to give the one that the
+// nearest filter reads alone.
+bool IsTexelForPixel(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit, glm::vec2 viewMin,
+                     glm::vec2 texels) {
+    const std::span indices = batch.Indices();
+    if (indices.empty())
+        return false;
+    const auto pixel = [&](const Vertex& vertex) { return (vertex.Position - viewMin) * pixelsPerUnit; };
+    const auto isWhole = [](glm::vec2 point) { return IsWhole(point.x) && IsWhole(point.y); };
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vertex& a = batcher.Vertices()[indices[i]];
+        const Vertex& b = batcher.Vertices()[indices[i + 1]];
+        const Vertex& c = batcher.Vertices()[indices[i + 2]];
+        if (!isWhole(pixel(a)) || !isWhole(a.Uv * texels))
+            return false;
+        const glm::mat2 screen(pixel(b) - pixel(a), pixel(c) - pixel(a));
+        if (!(std::abs(glm::determinant(screen)) > 0.5f))
+            return false;
+        const glm::mat2 toTexels = glm::mat2((b.Uv - a.Uv) * texels, (c.Uv - a.Uv) * texels) * glm::inverse(screen);
+        constexpr float Slack = 1e-4f;
+        if (std::abs(std::abs(toTexels[0][0]) - 1) > Slack || std::abs(std::abs(toTexels[1][1]) - 1) > Slack ||
+            std::abs(toTexels[0][1]) > Slack || std::abs(toTexels[1][0]) > Slack)
+            return false;
+    }
+    return true;
 }
 
 // The deepest level that a picture has: deeper ones would mix the pictures of an atlas.
@@ -246,6 +281,15 @@ void MakeName(GpuTexture& gpu, bool repeats) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gpu.MinFilter = GL_LINEAR;
+    gpu.MagFilter = GL_LINEAR;
+}
+
+void SetFilters(GpuTexture& gpu, GLint min, GLint mag) {
+    if (gpu.MinFilter != min)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, gpu.MinFilter = min);
+    if (gpu.MagFilter != mag)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, gpu.MagFilter = mag);
 }
 
 // Smaller levels cost a third again, so a picture that can be read again has them only once it is drawn shrunk, and
@@ -274,6 +318,22 @@ void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::u
     }
     if (top == 0 && levels == deepest + 1)
         open = nullptr;
+}
+
+struct PixelRect {
+    glm::ivec2 Min;
+    glm::ivec2 Size;
+};
+
+// The pixels of its target that a pass draws on.
+PixelRect ViewportOf(const RenderPass& pass) {
+    const glm::ivec2 min = glm::round(pass.Viewport.Min * glm::vec2(pass.TargetSize));
+    return {min, glm::ivec2(glm::round(pass.Viewport.Max * glm::vec2(pass.TargetSize))) - min};
+}
+
+// How many texels the bound storage holds across and down.
+glm::vec2 TexelsOf(glm::ivec2 size, const GpuTexture& gpu, int top) {
+    return gpu.Framebuffer ? gpu.TargetSize : LevelSize(size, top);
 }
 
 glm::vec2 PassPixelsPerUnit(const RenderPass& pass) {
@@ -341,8 +401,7 @@ void GlDevice::Begin(const RenderPass& pass) {
         }
     }
 
-    const glm::ivec2 min = glm::round(pass.Viewport.Min * glm::vec2(pass.TargetSize));
-    const glm::ivec2 size = glm::ivec2(glm::round(pass.Viewport.Max * glm::vec2(pass.TargetSize))) - min;
+    const auto [min, size] = ViewportOf(pass);
     glViewport(min.x, min.y, size.x, size.y);
     // Drawing with premultiplied colours over an opaque background leaves it opaque.
     if (pass.Target)
@@ -373,6 +432,7 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
     }
 
     const glm::vec2 pixelsPerUnit = PassPixelsPerUnit(pass);
+    const glm::vec2 viewportPixelsPerUnit = glm::vec2(ViewportOf(pass).Size) / pass.List.View().Size();
     const glm::vec2 scale = 2.f / pass.List.View().Size();
     const glm::vec4 view(scale, -pass.List.View().Center() * scale);
     offset = 0;
@@ -385,12 +445,21 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         const int top = picture ? StorageTop(*state.Image) : 0;
         const bool shrunk =
             picture && NeedsMipLevels(batcher, batch, pixelsPerUnit, LevelSize(state.Image->Size(), top));
-        const GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image, shrunk, top);
+        GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image, shrunk, top);
         std::uint32_t features = state.Features;
-        if (picture) {
-            const bool mipmapped = shrunk && image.Levels > 1;
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-            features |= mipmapped ? ShaderFeature::MipLevels : 0;
+        const bool mipmapped = picture && shrunk && image.Levels > 1;
+        features |= mipmapped ? ShaderFeature::MipLevels : 0;
+        // A quarter of the texel reads for the same picture. Effects that read the image elsewhere, or read another
+        // texture that may be this one, keep filtering.
+        constexpr std::uint32_t ReadsElsewhere = ShaderFeature::DistanceField | ShaderFeature::Outline |
+                                                 ShaderFeature::Scroll | ShaderFeature::AdditiveTexture |
+                                                 ShaderFeature::MaskTexture | ShaderFeature::WorldMask;
+        const bool nearest = state.Image && !mipmapped && (features & ReadsElsewhere) == 0 &&
+                             IsTexelForPixel(batcher, batch, viewportPixelsPerUnit, pass.List.View().Min,
+                                             TexelsOf(state.Image->Size(), image, top));
+        if (state.Image && !readsTarget) {
+            const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+            SetFilters(image, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter, filter);
         }
         if (const bool opaque = !readsTarget && IsOpaque(batcher, batch, image); opaque == blends) {
             blends = !opaque;
@@ -401,9 +470,13 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         if (state.Effects >= 0) {
             const Effects& effects = batcher.EffectsAt(state.Effects);
             program.Apply(effects);
-            Bind(GlProgram::GlowUnit, effects.GlowTexture.Image);
-            Bind(GlProgram::MaskUnit, effects.MaskTexture.Image);
-            Bind(GlProgram::WorldMaskUnit, effects.Mask.Image);
+            // A page that another batch read unfiltered is filtered again where it is laid over.
+            for (const auto& [unit, texture] : {std::pair(GlProgram::GlowUnit, effects.GlowTexture.Image),
+                                                std::pair(GlProgram::MaskUnit, effects.MaskTexture.Image),
+                                                std::pair(GlProgram::WorldMaskUnit, effects.Mask.Image)}) {
+                GpuTexture& bound = Bind(unit, texture);
+                SetFilters(bound, bound.MinFilter == GL_NEAREST ? GL_LINEAR : bound.MinFilter, GL_LINEAR);
+            }
         }
         if (features & ShaderFeature::Mixed)
             Bind(GlProgram::FieldUnit, state.Field);
@@ -449,7 +522,7 @@ int GlDevice::StorageTop(const Texture& texture) const {
     return texture._gpu ? std::min(wanted, texture._gpu->Top) : wanted;
 }
 
-const GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk, int top) {
+GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk, int top) {
     if (!texture)
         texture = &_white;
     glActiveTexture(GL_TEXTURE0 + unit);

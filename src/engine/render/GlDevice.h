@@ -24,7 +24,7 @@ private:
     int StorageTop(const Texture& texture) const;
     // Null binds plain white. A picture drawn `shrunk` gets its smaller levels, and one whose storage begins below
     // level `top` is read again from there.
-    const GpuTexture& Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk = false, int top = 0);
+    GpuTexture& Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk = false, int top = 0);
     void Create(const Texture& texture, bool shrunk, int top);
     void FreeUnusedTextures();
 

@@ -35,6 +35,9 @@ public:
     // Left, bottom, right and top, in canvas units.
     glm::vec4 Border{};
     float PixelsPerUnit = Engine::PixelsPerUnit;
+    // From 0 to 1 across the picture, y up: outside it the picture is clear however it is filtered, so a plain
+    // drawing of only this part draws the same pixels.
+    UvRect Shown;
     // The second (Min) and third (Max) UV set, the same at every vertex. A material with REMAP_SPRITE_ATLAS_UV lays
     // its effect textures over this rectangle.
     std::optional<UvRect> AtlasBounds;

@@ -110,9 +110,10 @@ void Image::Draw(DrawList& list, const WidgetPaint& paint) {
     if (Mode == ImageMode::CustomMesh)
         return DrawMesh(list, paint, sprite);
 
-    BuildQuads(sprite, rect);
     const auto* gradient = GetNode().Get<ImageGradient>();
     const bool shaded = gradient && gradient->IsLive();
+    // A material may read the picture around where it is drawn, and a gradient is laid over the whole rectangle.
+    BuildQuads(sprite, rect, !paint.Surface && !shaded);
     const VertexColor flat = paint.Tint;
     for (Quad& quad : _quads) {
         for (Vertex& vertex : quad)
@@ -121,7 +122,7 @@ void Image::Draw(DrawList& list, const WidgetPaint& paint) {
     list.AddQuads({&sprite, paint.Surface}, paint.ToWorld, _quads);
 }
 
-void Image::BuildQuads(const Engine::Sprite& sprite, const Rect& rect) {
+void Image::BuildQuads(const Engine::Sprite& sprite, const Rect& rect, bool trims) {
     _quads.clear();
     const bool sliced = Mode != ImageMode::Plain && !PreserveAspect && sprite.Border != glm::vec4(0.0f);
     const float amount = Mode == ImageMode::Filled ? Clamp01(FillAmount) : 1.0f;
@@ -134,12 +135,19 @@ void Image::BuildQuads(const Engine::Sprite& sprite, const Rect& rect) {
         const float from = Repeat(FillStartAngle, 360.0f) - (Fill == FillDirection::Clockwise ? sweep : 0.0f);
         return AppendSector(_quads, sprite, rect, from, from + sweep);
     }
-    const Rect share = StraightFill(Fill, amount);
+    Rect share = StraightFill(Fill, amount);
+    if (sliced) {
+        const Rect part{rect.Min + share.Min * rect.Size(), rect.Min + share.Max * rect.Size()};
+        return AppendSliced(_quads, sprite, part, BorderScale, {}, FillCenter);
+    }
+    // Stretched plainly, the picture shows nothing outside its shown part.
+    if (trims && sprite.Shown != UvRect{}) {
+        share = share.Intersection({sprite.Shown.Min, sprite.Shown.Max});
+        if (share.IsEmpty())
+            return;
+    }
     const Rect part{rect.Min + share.Min * rect.Size(), rect.Min + share.Max * rect.Size()};
-    if (sliced)
-        AppendSliced(_quads, sprite, part, BorderScale, {}, FillCenter);
-    else
-        _quads.push_back(MakeQuad(part.Min, part.Max, {sprite.Uv.At(share.Min), sprite.Uv.At(share.Max)}, {}));
+    _quads.push_back(MakeQuad(part.Min, part.Max, {sprite.Uv.At(share.Min), sprite.Uv.At(share.Max)}, {}));
 }
 
 void Image::DrawMesh(DrawList& list, const WidgetPaint& paint, const Engine::Sprite& sprite) const {

@@ -51,7 +51,8 @@ protected:
 
 private:
     Rect DrawnRect() const;
-    void BuildQuads(const Engine::Sprite& sprite, const Rect& rect);
+    // With `trims`, a plain stretch draws only the sprite's shown part.
+    void BuildQuads(const Engine::Sprite& sprite, const Rect& rect, bool trims);
     void DrawMesh(DrawList& list, const WidgetPaint& paint, const Engine::Sprite& sprite) const;
 
     // Kept for its storage.

@@ -1,5 +1,8 @@
 #include "engine/content/Content.h"
 #include "engine/render/RenderTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -144,6 +147,124 @@ TEST_F(Rendering, OnlyWhatIsOpaqueEverywhereCoversWithoutBlending) {
     EXPECT_TRUE(Shows({2.25, -0.25}, Blue));
     EXPECT_TRUE(Shows({0, 3}, Green));
     EXPECT_TRUE(Shows({0.75, 3.75}, Blue));
+}
+
+// A texel for a pixel is read with the nearest filter; anything less square is still filtered.
+TEST_F(Rendering, OnlyTexelsLaidSquareOnPixelsAreReadUnfiltered) {
+    Bitmap bitmap{{100, 100}};
+    for (int i = 0; i < 100 * 100; ++i) {
+        const Pixel pixel = i % 2 ? Green : Red;
+        bitmap.Pixels.insert(bitmap.Pixels.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+    }
+    const auto stripes = std::make_shared<Sprite>(std::make_shared<Texture>(std::move(bitmap)));
+    Show(stripes, {0, 2});
+    Show(stripes, {0.005f, -2});
+    Shoot();
+
+    const glm::ivec2 column = View.WorldToScreen({0, 2});
+    EXPECT_NE(Shot.At(column.x, Shot.Size.y - 1 - column.y), Shot.At(column.x + 1, Shot.Size.y - 1 - column.y));
+    EXPECT_TRUE(Shows({0, 2}, Red) || Shows({0, 2}, Green));
+    EXPECT_TRUE(Shows({0, -2}, {128, 128, 0, 255}));
+}
+
+namespace {
+
+// Clear but for a block of colour whose edges are half covered, and the part of it that shows, block-aligned as
+// the packer widens it.
+std::shared_ptr<Sprite> Framed() {
+    Bitmap bitmap{{64, 64}};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool inside = x >= 21 && x < 35 && y >= 18 && y < 30;
+            const bool edge = x == 21 || x == 34 || y == 18 || y == 29;
+            const auto alpha = std::uint8_t(!inside ? 0 : edge ? 128 : 255);
+            bitmap.Pixels.insert(bitmap.Pixels.end(),
+                                 {std::uint8_t(x * 7 % 256 * alpha / 255), std::uint8_t(y * 9 % 256 * alpha / 255),
+                                  std::uint8_t(alpha / 2), alpha});
+        }
+    }
+    return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(bitmap)));
+}
+const UvRect FramedShown{{16 / 64.f, 28 / 64.f}, {40 / 64.f, 52 / 64.f}};
+
+int LargestDifference(const Bitmap& a, const Bitmap& b) {
+    int largest = a.Pixels.size() == b.Pixels.size() ? 0 : 256;
+    for (std::size_t i = 0; i < std::min(a.Pixels.size(), b.Pixels.size()); ++i)
+        largest = std::max(largest, std::abs(a.Pixels[i] - b.Pixels[i]));
+    return largest;
+}
+
+} // namespace
+
+// Turned, stretched, at fractions of a pixel and shrunk far enough to read smaller levels, a trimmed sprite draws
+// what the whole one does.
+TEST_F(Rendering, ATrimmedSpriteDrawsTheSamePixelsThroughASmallerQuad) {
+    View.BackgroundColor = {0.2f, 0.3f, 0.4f, 1};
+    const auto picture = Framed();
+    Show(picture, {-1.5f, 3});
+    Node& turned = Show(picture, {0.503f, 2.2f}).GetNode();
+    turned.SetAngle(30);
+    turned.SetScale(glm::vec2(2.3f, 1.7f));
+    Show(picture, {1.5f, -2}).GetNode().SetScale(0.3f);
+    Show(picture, {-1.5f, -2}).GetNode().SetScale(0.45f);
+    Show(picture, {0, -3.5f}).FlipX = true;
+    // Clipped, it takes the way that effects do.
+    Node::Create().Add<Sketch>([&](DrawList& list) {
+        list.PushClip({{-2.4f, -0.9f}, {2.4f, 0.1f}});
+        list.AddSprite(Paint(picture.get()), Affine::Compose({0, -0.5f, 0}, {0, 0, -15}, glm::vec3(1.2f)), {});
+        list.PopClip();
+    });
+    Shoot();
+    const Bitmap whole = Shot;
+    picture->Shown = FramedShown;
+    Shoot();
+    EXPECT_LE(LargestDifference(whole, Shot), 1);
+
+    DrawList list;
+    list.Reset({{-5, -5}, {5, 5}});
+    list.AddSprite(Paint(picture.get()), Affine{}, {});
+    ASSERT_EQ(list.Batches().Vertices().size(), 4);
+    const auto& corners = list.Batches().Vertices();
+    EXPECT_NEAR(corners[0].Position.x, (FramedShown.Min.x - 0.5f) * 0.64f, 1e-5);
+    EXPECT_NEAR(corners[2].Position.y, (FramedShown.Max.y - 0.5f) * 0.64f, 1e-5);
+    EXPECT_EQ(corners[2].Uv, FramedShown.Max);
+}
+
+// Only a plain stretch is trimmed: borders, tiles and fills would lay the picture out anew over a smaller part.
+TEST_F(Rendering, EveryImageModeDrawsTheSameTrimmedOrNot) {
+    View.BackgroundColor = {0.2f, 0.3f, 0.4f, 1};
+    const auto picture = Framed();
+    const auto bordered = Framed();
+    bordered->Border = {24, 24, 24, 24};
+    Node& page = Node::Create("Page");
+    page.Add<Canvas>();
+    const auto place = [&](std::shared_ptr<Sprite> sprite, ImageMode mode, glm::vec2 position) -> Image& {
+        Node& node = Node::Create("Image", &page);
+        UiRect::Of(node).SetSize({150, 110});
+        UiRect::Of(node).SetAnchoredPosition(position);
+        Image& image = node.Add<Image>();
+        image.Sprite = std::move(sprite);
+        image.Mode = mode;
+        return image;
+    };
+    place(picture, ImageMode::Plain, {-100, 300});
+    place(bordered, ImageMode::Sliced, {100, 300});
+    place(bordered, ImageMode::Tiled, {-100, 150});
+    place(bordered, ImageMode::Filled, {100, 150}).FillAmount = 0.6f;
+    Image& radial = place(picture, ImageMode::Filled, {-100, 0});
+    radial.Fill = FillDirection::Clockwise;
+    radial.FillAmount = 0.7f;
+    Image& straight = place(picture, ImageMode::Filled, {100, 0});
+    straight.Fill = FillDirection::Left;
+    straight.FillAmount = 0.45f;
+    place(picture, ImageMode::Plain, {-100, -150}).PreserveAspect = true;
+    place(bordered, ImageMode::Sliced, {100, -150}).GetNode().Add<ImageGradient>().To = Color::White();
+    Shoot();
+    const Bitmap whole = Shot;
+    picture->Shown = FramedShown;
+    bordered->Shown = FramedShown;
+    Shoot();
+    EXPECT_LE(LargestDifference(whole, Shot), 1);
 }
 
 TEST_F(Rendering, AViewportLeavesTheRestBlack) {
