@@ -376,6 +376,9 @@ void GlDevice::Draw(std::span<const RenderPass> passes) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Clear(Color{0, 0, 0, 1});
     drawPasses(false);
+    // A display that is never swapped would leave the frame queued: a software renderer then gathers the commands of
+    // frame after frame, and keeps textures that are already deleted for as long as a queued command reads them.
+    glFlush();
 }
 
 Bitmap GlDevice::ReadScreen(glm::ivec2 size) {
@@ -567,8 +570,13 @@ void GlDevice::Create(const Texture& texture, bool shrunk, int top) {
 }
 
 void GlDevice::FreeUnusedTextures() {
-    std::erase_if(_textures, [](const std::shared_ptr<GpuTexture>& texture) {
-        if (texture.use_count() > 1)
+    const auto unused = [](const std::shared_ptr<GpuTexture>& texture) { return texture.use_count() == 1; };
+    // A driver keeps a deleted texture's storage until the frames that read it are drawn. Waiting for them here, when
+    // a scene's art goes, keeps it from being held beside the art that comes next.
+    if (std::ranges::any_of(_textures, unused))
+        glFinish();
+    std::erase_if(_textures, [&](const std::shared_ptr<GpuTexture>& texture) {
+        if (!unused(texture))
             return false;
         glDeleteFramebuffers(1, &texture->Framebuffer);
         glDeleteTextures(1, &texture->Name);
