@@ -481,8 +481,10 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
                 SetFilters(bound, bound.MinFilter == GL_NEAREST ? GL_LINEAR : bound.MinFilter, GL_LINEAR);
             }
         }
-        if (features & ShaderFeature::Mixed)
-            Bind(GlProgram::FieldUnit, state.Field);
+        if (features & ShaderFeature::Mixed) {
+            GpuTexture& field = Bind(GlProgram::FieldUnit, state.Field);
+            SetFilters(field, GL_LINEAR, GL_LINEAR);
+        }
         if (!readsTarget)
             glDrawElements(GL_TRIANGLES, batch.Indices().size(), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): buffer offset
