@@ -377,8 +377,16 @@ void GlDevice::Draw(std::span<const RenderPass> passes) {
     Clear(Color{0, 0, 0, 1});
     drawPasses(false);
     // A display that is never swapped would leave the frame queued: a software renderer then gathers the commands of
-    // frame after frame, and keeps textures that are already deleted for as long as a queued command reads them.
+    // frame after frame, and keeps textures that are already deleted for as long as a queued command reads them. Nor
+    // does anything hold back a renderer that falls behind, and each frame that it queues keeps its binned commands:
+    // so a frame waits until the one before it is drawn.
+    const GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    if (_lastFrame) {
+        glClientWaitSync(static_cast<GLsync>(_lastFrame), 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(static_cast<GLsync>(_lastFrame));
+    }
+    _lastFrame = drawn;
 }
 
 Bitmap GlDevice::ReadScreen(glm::ivec2 size) {

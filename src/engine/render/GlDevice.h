@@ -36,6 +36,8 @@ private:
     // For each such picture, the least that the frame shrinks it, in texels of its full size to a pixel.
     std::vector<std::pair<const Texture*, float>> _leastShrink;
     Texture _white;
+    // The GLsync that the last frame ended with.
+    void* _lastFrame = nullptr;
 };
 
 } // namespace Engine
