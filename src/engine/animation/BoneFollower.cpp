@@ -18,27 +18,40 @@ void BoneFollower::OnEnable() {
         return Log::Error("{} finds no bone \"{}\" to follow", GetNode().Path(), Bone);
 
     _skeletonNode = dynamic_cast<Component&>(*Skeleton).GetNode();
+    _boneOf = nullptr;
     if (std::ranges::find(Skeleton->_followers, Ref(this)) == Skeleton->_followers.end())
         Skeleton->_followers.emplace_back(this);
     Follow();
 }
 
+int BoneFollower::BoneIn(const SkeletonData& skeleton) {
+    if (_boneOf != &skeleton) {
+        _boneOf = &skeleton;
+        _bone = skeleton.FindBone(Bone);
+    }
+    return _bone;
+}
+
 void BoneFollower::Follow() {
-    std::optional<Affine> placement = Skeleton && IsLive() ? Skeleton->BonePlacement(Bone) : std::nullopt;
-    if (!placement)
+    if (!Skeleton || !IsLive() || !Skeleton->Prepare())
         return;
+    SkeletonPlayer& skeleton = *Skeleton;
+    const int bone = BoneIn(*skeleton._prepared);
+    if (bone == SkeletonData::None)
+        return;
+    Affine placement = skeleton.Placement(bone);
     Node& node = GetNode();
     if (node.Parent() != _skeletonNode.Get()) {
         const Affine toParent = node.Parent() ? node.Parent()->WorldTransform().Inverse() : Affine();
-        placement = toParent * _skeletonNode->WorldTransform() * *placement;
+        placement = toParent * _skeletonNode->WorldTransform() * placement;
     }
 
-    node.SetPosition(glm::vec2(placement->Origin));
+    node.SetPosition(glm::vec2(placement.Origin));
     if (FollowRotation)
-        node.SetAngle(glm::degrees(std::atan2(placement->X.y, placement->X.x)));
+        node.SetAngle(glm::degrees(std::atan2(placement.X.y, placement.X.x)));
     if (FollowScale) {
-        const float height = std::copysign(glm::length(placement->Y), placement->Determinant());
-        node.SetScale(glm::vec2(glm::length(placement->X), height));
+        const float height = std::copysign(glm::length(placement.Y), placement.Determinant());
+        node.SetScale(glm::vec2(glm::length(placement.X), height));
     }
 }
 

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class SkeletonData;
 class SkeletonPlayer;
 
 // Keeps its node on a bone, so that whatever hangs under the node moves with the character.
@@ -15,17 +16,21 @@ public:
 
     // When empty, the nearest skeleton above.
     Ref<SkeletonPlayer> Skeleton;
-    // When empty, the node's name.
-    std::string Bone;
     bool FollowRotation = true;
     bool FollowScale = true;
+    // When empty, the node's name. It is looked up once for each skeleton that it follows.
+    std::string Bone;
 
 private:
     friend class SkeletonPlayer;
 
     void OnEnable() override;
     void Follow();
+    int BoneIn(const SkeletonData& skeleton);
 
+    // What each frame reads lies together.
+    int _bone = -1;
+    const SkeletonData* _boneOf = nullptr;
     Ref<Node> _skeletonNode;
 };
 

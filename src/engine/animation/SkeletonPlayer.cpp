@@ -148,7 +148,11 @@ std::optional<Affine> SkeletonPlayer::BonePlacement(std::string_view bone) {
     const int index = Prepare() ? _prepared->FindBone(bone) : SkeletonData::None;
     if (index == SkeletonData::None)
         return std::nullopt;
-    Affine placement = _placements[index];
+    return Placement(index);
+}
+
+Affine SkeletonPlayer::Placement(int bone) const {
+    Affine placement = _placements[bone];
     placement.Origin *= _scale;
     return placement;
 }

@@ -88,6 +88,8 @@ private:
     bool Prepare();
     void Start(const SkeletonClip& clip, bool loop, float speed);
     void UpdatePose();
+    // In the space of the skeleton's node.
+    Affine Placement(int bone) const;
     // Answers false when a listener played something else.
     bool FireEvents(float after, float until);
 

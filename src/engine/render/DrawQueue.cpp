@@ -13,9 +13,13 @@ namespace Engine {
 namespace {
 
 QueuedDrawable Ranked(Drawable& drawable, std::uint64_t sequence) {
-    const float depth = drawable.GetNode().WorldTransform().Origin.z;
-    return {&drawable, (static_cast<std::int64_t>(drawable.SortingLayer) << 32) + drawable.SortingOrder,
-            std::isnan(depth) ? 0 : depth, sequence};
+    const Node& node = drawable.GetNode();
+    const float depth = node.WorldTransform().Origin.z;
+    return {.Target = &drawable,
+            .Rank = (static_cast<std::int64_t>(drawable.SortingLayer) << 32) + drawable.SortingOrder,
+            .Depth = std::isnan(depth) ? 0 : depth,
+            .Sequence = sequence,
+            .Layer = node.GetLayer()};
 }
 
 constexpr auto DrawnBefore = [](const QueuedDrawable& a, const QueuedDrawable& b) {
@@ -86,13 +90,15 @@ void DrawQueue::Sort() {
     for (QueuedDrawable& entry : _queue)
         if (!entry.Grouped)
             entry = Ranked(*entry.Target, entry.Sequence);
-    const auto grouped = std::ranges::find_if(_queue, &QueuedDrawable::Grouped);
+    auto grouped = std::ranges::find_if(_queue, &QueuedDrawable::Grouped);
     const bool placed = std::ranges::all_of(grouped, _queue.end(), &QueuedDrawable::Grouped);
     if (!placed || !std::ranges::is_sorted(_queue.begin(), grouped, DrawnBefore)) {
         std::ranges::sort(_queue, DrawnBefore);
         // Unless the groups changed, the grouped ones keep their ranks, and so their places.
         renumber(0, placed ? grouped - _queue.begin() : _queue.size());
+        grouped = std::ranges::find_if(_queue, &QueuedDrawable::Grouped);
     }
+    _ungrouped = static_cast<std::size_t>(grouped - _queue.begin());
 
     ++_sorts;
 }
@@ -142,13 +148,13 @@ void DrawQueue::Gather(SortingGroup& group, Node& node) {
 
 void DrawQueue::Draw(LayerMask layers, DrawList& list) {
     _layers = layers;
-    DrawEach(_queue, list);
+    DrawEach(std::span(_queue).first(_ungrouped), list);
 }
 
 void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list) {
     for (const QueuedDrawable& entry : drawables) {
         Drawable* drawable = entry.Target;
-        if (!drawable || entry.Grouped || !_layers.Contains(drawable->GetNode().GetLayer()))
+        if (!drawable || entry.Grouped || !_layers.Contains(entry.Layer))
             continue;
         const SpriteMask* mask = drawable->Masking == MaskMode::None ? nullptr : MaskOf(*drawable);
         if (mask)

@@ -14,7 +14,7 @@ public:
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
 
-    // Once a frame, before Draw.
+    // Once a frame, before Draw, which draws what this saw.
     void Sort();
     void Draw(LayerMask layers, DrawList& list);
 
@@ -28,6 +28,8 @@ private:
 
     // A removed one leaves a gap until the next sort.
     std::vector<QueuedDrawable> _queue;
+    // Those before the grouped ones, after the last sort.
+    std::size_t _ungrouped = 0;
     std::size_t _gaps = 0;
     std::vector<SortingGroup*> _groups;
     std::uint64_t _sequence = 0;

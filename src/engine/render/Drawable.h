@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
 
 namespace Engine {
 
@@ -25,12 +26,13 @@ public:
     // An unknown name is logged and changes nothing.
     void SetSortingLayer(std::string_view name);
 
+    // What each frame reads of it lies together, after its node.
     Engine::SortingLayer SortingLayer = Engine::SortingLayer::Default;
     int SortingOrder = 0;
+    MaskMode Masking = MaskMode::None;
     // Null draws plainly.
     std::shared_ptr<Engine::Material> Material;
     PropertyBlock Properties;
-    MaskMode Masking = MaskMode::None;
     // When empty, the nearest mask on an ancestor or on a child of one. With none at all, nothing is cut away.
     Ref<SpriteMask> Mask;
 
@@ -58,6 +60,8 @@ struct QueuedDrawable {
     std::uint64_t Sequence = 0;
     // In the queue: a group draws it. Such entries keep to the end of the queue, where nothing sorts them.
     bool Grouped = false;
+    // Its node's, when it was ranked, so that a camera passes over what it does not see without reading it.
+    Engine::Layer Layer;
 };
 
 // Draws everything under its node as one thing, at the group's own place in the order. Inside, equals are drawn in

@@ -207,25 +207,28 @@ private:
     // once, and a frame in which nothing moves walks up no tree.
     static inline std::uint64_t _placements = 1;
 
-    // What every frame touches comes first.
-    mutable Affine _world;
-    glm::vec3 _position{0.0f};
-    glm::vec3 _rotation{0.0f};
-    glm::vec3 _scale{1.0f};
+    // MakeObject puts a node 24 bytes into a block that begins a cache line. These bytes end the line of the header and
+    // the shared count, so that the next 64, all that a move or a check of the world transform touches, fill one line.
+    bool _active = true;
+    bool _dormant = false;
+    bool _dying = false;
+    // Of a root; 0 outlives every scene.
+    std::uint16_t _scene = 0;
+
+    mutable std::uint64_t _checkedIn = 0;
+    Node* _parent = nullptr;
     mutable std::uint32_t _version = 0;
     // The parent's version that _world was composed from.
     mutable std::uint32_t _parentVersion = 0;
-    mutable std::uint64_t _checkedIn = 0;
-    Node* _parent = nullptr;
     // Its own place has changed since _world was composed.
     mutable bool _moved = true;
-    bool _active = true;
     bool _activeInHierarchy = false;
-    bool _dormant = false;
-    bool _dying = false;
     Layer _layer;
-    // Of a root; 0 outlives every scene.
-    std::uint16_t _scene = 0;
+    glm::vec3 _position{0.0f};
+    glm::vec3 _rotation{0.0f};
+    glm::vec3 _scale{1.0f};
+    // What composing writes, and composing a child reads.
+    mutable Affine _world;
     std::vector<Node*> _children;
 
     std::vector<Component*> _components;

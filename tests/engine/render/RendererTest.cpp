@@ -111,7 +111,8 @@ TEST_F(Rendering, ACameraDrawsItsLayersIntoItsTexture) {
     camera.BackgroundColor = Color::White();
     camera.Layers.Bits = battle.Bit();
     View.Layers.Bits = ~battle.Bit();
-    Show(Quarters(Red, Green, Blue, Black)).GetNode().SetLayer(battle);
+    Node& quarters = Show(Quarters(Red, Green, Blue, Black)).GetNode();
+    quarters.SetLayer(battle);
     Show(std::make_shared<Sprite>(camera.Target), {0, 3});
     Shoot();
 
@@ -119,6 +120,11 @@ TEST_F(Rendering, ACameraDrawsItsLayersIntoItsTexture) {
     EXPECT_TRUE(Shows({-0.25, 2.75}, Blue));
     EXPECT_TRUE(Shows({0.75, 3.75}, White));
     EXPECT_TRUE(Shows({-0.25, 0.25}, Black));
+
+    quarters.SetLayer(Layer());
+    Shoot();
+    EXPECT_TRUE(Shows({-0.25, 3.25}, White)) << "the cameras follow a change of layer";
+    EXPECT_TRUE(Shows({-0.25, 0.25}, Red));
 }
 
 // Opaque art is drawn without blending, so only what truly covers may skip it.
