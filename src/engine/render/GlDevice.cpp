@@ -107,12 +107,13 @@ bool IsWhole(float value) {
 // Whether every triangle lays the texture's texels square on the pixels, one to one, with no turn and no fraction.
 // Each pixel then samples a texel's very centre, where bilinear filtering reads four texels to give the one that the
 // nearest filter reads alone.
-bool IsTexelForPixel(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit, glm::vec2 viewMin,
-                     glm::vec2 texels) {
+bool IsTexelForPixel(const Batcher& batcher, const Batcher::Batch& batch, const Placement& place, glm::vec2 texels) {
     const std::span indices = batch.Indices();
     if (indices.empty())
         return false;
-    const auto pixel = [&](const Vertex& vertex) { return (vertex.Position - viewMin) * pixelsPerUnit; };
+    const auto pixel = [&](const Vertex& vertex) {
+        return (vertex.Position - place.Origin) * place.PixelsPerUnit + place.PixelMin;
+    };
     const auto isWhole = [](glm::vec2 point) { return IsWhole(point.x) && IsWhole(point.y); };
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vertex& a = batcher.Vertices()[indices[i]];
@@ -340,6 +341,13 @@ glm::vec2 PassPixelsPerUnit(const RenderPass& pass) {
     return pass.Viewport.Size() * glm::vec2(pass.TargetSize) / pass.List.View().Size();
 }
 
+Placement PlacementOf(const RenderPass& pass) {
+    const glm::vec2 scale = 2.f / pass.List.View().Size();
+    return {.View = glm::vec4(scale, -pass.List.View().Center() * scale),
+            .Origin = pass.List.View().Min,
+            .PixelsPerUnit = glm::vec2(ViewportOf(pass).Size) / pass.List.View().Size()};
+}
+
 } // namespace
 
 GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
@@ -357,6 +365,7 @@ GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
 
 void GlDevice::Draw(std::span<const RenderPass> passes) {
     FreeUnusedTextures();
+    _inlined = FindInlinedPasses(passes);
     MeasureDetail(passes);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -366,9 +375,9 @@ void GlDevice::Draw(std::span<const RenderPass> passes) {
 
     const auto drawPasses = [&](bool ontoTextures) {
         for (const RenderPass& pass : passes) {
-            if ((pass.Target != nullptr) == ontoTextures) {
+            if ((pass.Target != nullptr) == ontoTextures && !InlinedAs(pass)) {
                 Begin(pass);
-                DrawBatches(pass);
+                DrawBatches(pass, PlacementOf(pass), PassPixelsPerUnit(pass));
             }
         }
     };
@@ -420,8 +429,41 @@ void GlDevice::Begin(const RenderPass& pass) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlDevice::DrawBatches(const RenderPass& pass) {
+const InlinedPass* GlDevice::InlinedAs(const RenderPass& pass) const {
+    const auto found = std::ranges::find(_inlined, &pass, &InlinedPass::Pass);
+    return found == _inlined.end() ? nullptr : &*found;
+}
+
+void GlDevice::DrawInlined(const InlinedPass& inlined, const RenderPass& screen) {
+    const glm::ivec2 min = ViewportOf(screen).Min + inlined.ScissorMin;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, inlined.ScissorSize.x, inlined.ScissorSize.y);
+    if (inlined.Pass->Background && inlined.Pass->Background->Channels.a == 255)
+        Clear(*inlined.Pass->Background);
+    DrawBatches(*inlined.Pass, inlined.Place, glm::abs(inlined.Place.PixelsPerUnit));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::DrawBatches(const RenderPass& pass, const Placement& place, glm::vec2 pixelsPerUnit) {
     const Batcher& batcher = pass.List.Batches();
+    Upload(batcher);
+    std::size_t offset = 0;
+    bool blends = true;
+    for (const Batcher::Batch& batch : batcher.All()) {
+        const auto inlined = std::ranges::find(_inlined, &batch, &InlinedPass::Shown);
+        if (inlined != _inlined.end()) {
+            DrawInlined(*inlined, pass);
+            Upload(batcher);
+            blends = true;
+        } else {
+            DrawBatch(pass, batch, place, pixelsPerUnit, offset, blends);
+        }
+        offset += batch.Indices().size_bytes();
+    }
+    glEnable(GL_BLEND);
+}
+
+void GlDevice::Upload(const Batcher& batcher) {
     glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
 
     std::size_t indexBytes = 0;
@@ -433,64 +475,56 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, batch.Indices().size_bytes(), batch.Indices().data());
         offset += batch.Indices().size_bytes();
     }
+}
 
-    const glm::vec2 pixelsPerUnit = PassPixelsPerUnit(pass);
-    const glm::vec2 viewportPixelsPerUnit = glm::vec2(ViewportOf(pass).Size) / pass.List.View().Size();
-    const glm::vec2 scale = 2.f / pass.List.View().Size();
-    const glm::vec4 view(scale, -pass.List.View().Center() * scale);
-    offset = 0;
-    bool blends = true;
-    for (const Batcher::Batch& batch : batcher.All()) {
-        const DrawState& state = batch.State;
-        // A texture cannot be read while it is drawn into.
-        const bool readsTarget = pass.Target && state.Image == pass.Target;
-        const bool picture = state.Image && state.Image->_kind == Texture::Kind::Picture;
-        const int top = picture ? StorageTop(*state.Image) : 0;
-        const bool shrunk =
-            picture && NeedsMipLevels(batcher, batch, pixelsPerUnit, LevelSize(state.Image->Size(), top));
-        GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image, shrunk, top);
-        std::uint32_t features = state.Features;
-        const bool mipmapped = picture && shrunk && image.Levels > 1;
-        features |= mipmapped ? ShaderFeature::MipLevels : 0;
-        // A quarter of the texel reads for the same picture. Effects that read the image elsewhere, or read another
-        // texture that may be this one, keep filtering.
-        constexpr std::uint32_t ReadsElsewhere = ShaderFeature::DistanceField | ShaderFeature::Outline |
-                                                 ShaderFeature::Scroll | ShaderFeature::AdditiveTexture |
-                                                 ShaderFeature::MaskTexture | ShaderFeature::WorldMask;
-        const bool nearest = state.Image && !mipmapped && (features & ReadsElsewhere) == 0 &&
-                             IsTexelForPixel(batcher, batch, viewportPixelsPerUnit, pass.List.View().Min,
-                                             TexelsOf(state.Image->Size(), image, top));
-        if (state.Image && !readsTarget) {
-            const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
-            SetFilters(image, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter, filter);
-        }
-        if (const bool opaque = !readsTarget && IsOpaque(batcher, batch, image); opaque == blends) {
-            blends = !opaque;
-            blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        }
-        GlProgram& program = _programs.try_emplace(features, features).first->second;
-        program.Use(view);
-        if (state.Effects >= 0) {
-            const Effects& effects = batcher.EffectsAt(state.Effects);
-            program.Apply(effects);
-            // A page that another batch read unfiltered is filtered again where it is laid over.
-            for (const auto& [unit, texture] : {std::pair(GlProgram::GlowUnit, effects.GlowTexture.Image),
-                                                std::pair(GlProgram::MaskUnit, effects.MaskTexture.Image),
-                                                std::pair(GlProgram::WorldMaskUnit, effects.Mask.Image)}) {
-                GpuTexture& bound = Bind(unit, texture);
-                SetFilters(bound, bound.MinFilter == GL_NEAREST ? GL_LINEAR : bound.MinFilter, GL_LINEAR);
-            }
-        }
-        if (features & ShaderFeature::Mixed) {
-            GpuTexture& field = Bind(GlProgram::FieldUnit, state.Field);
-            SetFilters(field, GL_LINEAR, GL_LINEAR);
-        }
-        if (!readsTarget)
-            glDrawElements(GL_TRIANGLES, batch.Indices().size(), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): buffer offset
-        offset += batch.Indices().size_bytes();
+void GlDevice::DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, const Placement& place,
+                         glm::vec2 pixelsPerUnit, std::size_t offset, bool& blends) {
+    const Batcher& batcher = pass.List.Batches();
+    const DrawState& state = batch.State;
+    // A texture cannot be read while it is drawn into.
+    const bool readsTarget = pass.Target && state.Image == pass.Target;
+    const bool picture = state.Image && state.Image->_kind == Texture::Kind::Picture;
+    const int top = picture ? StorageTop(*state.Image) : 0;
+    const bool shrunk = picture && NeedsMipLevels(batcher, batch, pixelsPerUnit, LevelSize(state.Image->Size(), top));
+    GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image, shrunk, top);
+    std::uint32_t features = state.Features;
+    const bool mipmapped = picture && shrunk && image.Levels > 1;
+    features |= mipmapped ? ShaderFeature::MipLevels : 0;
+    // A quarter of the texel reads for the same picture. Effects that read the image elsewhere, or read another
+    // texture that may be this one, keep filtering.
+    constexpr std::uint32_t ReadsElsewhere = ShaderFeature::DistanceField | ShaderFeature::Outline |
+                                             ShaderFeature::Scroll | ShaderFeature::AdditiveTexture |
+                                             ShaderFeature::MaskTexture | ShaderFeature::WorldMask;
+    const bool nearest = state.Image && !mipmapped && (features & ReadsElsewhere) == 0 &&
+                         IsTexelForPixel(batcher, batch, place, TexelsOf(state.Image->Size(), image, top));
+    if (state.Image && !readsTarget) {
+        const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        SetFilters(image, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter, filter);
     }
-    glEnable(GL_BLEND);
+    if (const bool opaque = !readsTarget && IsOpaque(batcher, batch, image); opaque == blends) {
+        blends = !opaque;
+        blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
+    GlProgram& program = _programs.try_emplace(features, features).first->second;
+    program.Use(place.View);
+    if (state.Effects >= 0) {
+        const Effects& effects = batcher.EffectsAt(state.Effects);
+        program.Apply(effects);
+        // A page that another batch read unfiltered is filtered again where it is laid over.
+        for (const auto& [unit, texture] : {std::pair(GlProgram::GlowUnit, effects.GlowTexture.Image),
+                                            std::pair(GlProgram::MaskUnit, effects.MaskTexture.Image),
+                                            std::pair(GlProgram::WorldMaskUnit, effects.Mask.Image)}) {
+            GpuTexture& bound = Bind(unit, texture);
+            SetFilters(bound, bound.MinFilter == GL_NEAREST ? GL_LINEAR : bound.MinFilter, GL_LINEAR);
+        }
+    }
+    if (features & ShaderFeature::Mixed) {
+        GpuTexture& field = Bind(GlProgram::FieldUnit, state.Field);
+        SetFilters(field, GL_LINEAR, GL_LINEAR);
+    }
+    if (!readsTarget)
+        glDrawElements(GL_TRIANGLES, batch.Indices().size(), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): buffer offset
 }
 
 void GlDevice::MeasureDetail(std::span<const RenderPass> passes) {
@@ -502,7 +536,10 @@ void GlDevice::MeasureDetail(std::span<const RenderPass> passes) {
             if (!image || image->_kind != Texture::Kind::Picture || !image->_open || !image->_opensAgain ||
                 (image->_gpu && image->_gpu->Top == 0))
                 continue;
-            float shrink = LeastShrink(batcher, batch, PassPixelsPerUnit(pass), image->Size());
+            const InlinedPass* inlined = InlinedAs(pass);
+            float shrink =
+                LeastShrink(batcher, batch, inlined ? glm::abs(inlined->Place.PixelsPerUnit) : PassPixelsPerUnit(pass),
+                            image->Size());
             // A scrolled picture is read at its tiling, which may spread it wider still.
             if (batch.State.Features & ShaderFeature::Scroll) {
                 const glm::vec4 tiling =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/PassInlining.h"
 #include "engine/render/RenderPass.h"
 
 #include <map>
@@ -17,7 +18,13 @@ public:
 
 private:
     void Begin(const RenderPass& pass);
-    void DrawBatches(const RenderPass& pass);
+    // `pixelsPerUnit` measures how much the pass shrinks its pictures.
+    void DrawBatches(const RenderPass& pass, const Placement& place, glm::vec2 pixelsPerUnit);
+    void DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, const Placement& place, glm::vec2 pixelsPerUnit,
+                   std::size_t offset, bool& blends);
+    void DrawInlined(const InlinedPass& inlined, const RenderPass& screen);
+    void Upload(const Batcher& batcher);
+    const InlinedPass* InlinedAs(const RenderPass& pass) const;
     // Finds how much detail the frame asks of each picture that could still be read with more than it has.
     void MeasureDetail(std::span<const RenderPass> passes);
     // The picture's level that its storage will begin with once it is bound for this frame.
@@ -35,6 +42,8 @@ private:
     std::vector<std::shared_ptr<GpuTexture>> _textures;
     // For each such picture, the least that the frame shrinks it, in texels of its full size to a pixel.
     std::vector<std::pair<const Texture*, float>> _leastShrink;
+    // Of the frame being drawn.
+    std::vector<InlinedPass> _inlined;
     Texture _white;
 };
 
