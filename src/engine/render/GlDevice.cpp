@@ -383,7 +383,11 @@ void GlDevice::Draw(std::span<const RenderPass> passes) {
     };
     drawPasses(true);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Clear(Color{0, 0, 0, 1});
+    // A first pass on the screen that clears all of it with its own opaque background leaves no black to see.
+    const auto first = std::ranges::find(passes, nullptr, &RenderPass::Target);
+    if (first == passes.end() || !first->Background || first->Background->Channels.a != 255 ||
+        ViewportOf(*first).Min != glm::ivec2(0) || ViewportOf(*first).Size != first->TargetSize)
+        Clear(Color{0, 0, 0, 1});
     drawPasses(false);
     // A display that is never swapped would leave the frame queued: a software renderer then gathers the commands of
     // frame after frame, and keeps textures that are already deleted for as long as a queued command reads them.
