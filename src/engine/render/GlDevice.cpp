@@ -392,6 +392,13 @@ void GlDevice::Draw(std::span<const RenderPass> passes) {
     // A display that is never swapped would leave the frame queued: a software renderer then gathers the commands of
     // frame after frame, and keeps textures that are already deleted for as long as a queued command reads them.
     glFlush();
+    // Nor does such a display hold the next frame back as a swap would, so a software renderer could be handed frame
+    // after frame to keep, each with its geometry. One frame in flight is as many as a swap allows.
+    if (_lastFrame) {
+        glClientWaitSync(static_cast<GLsync>(_lastFrame), 0, std::numeric_limits<GLuint64>::max());
+        glDeleteSync(static_cast<GLsync>(_lastFrame));
+    }
+    _lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 Bitmap GlDevice::ReadScreen(glm::ivec2 size) {

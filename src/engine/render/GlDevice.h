@@ -44,6 +44,8 @@ private:
     std::vector<std::pair<const Texture*, float>> _leastShrink;
     // Of the frame being drawn.
     std::vector<InlinedPass> _inlined;
+    // The fence of the frame before, which the next one waits for.
+    void* _lastFrame = nullptr;
     Texture _white;
 };
 
