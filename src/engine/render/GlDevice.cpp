@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace Engine {
 
@@ -167,6 +168,32 @@ bool IsOpaque(const Batcher& batcher, const Batcher::Batch& batch, const GpuText
         return false;
     return std::ranges::all_of(batch.Indices(),
                                [&](std::uint32_t index) { return batcher.Vertices()[index].Color.Channels.a == 255; });
+}
+
+// Whether six indices make one upright rectangle, and where it lies in pixels.
+std::optional<Rect> UprightRectangle(const Batcher& batcher, std::span<const std::uint32_t> indices,
+                                     const Placement& place) {
+    Rect bounds{glm::vec2(std::numeric_limits<float>::infinity()), glm::vec2(-std::numeric_limits<float>::infinity())};
+    std::array<glm::vec2, 6> pixels;
+    for (std::size_t i = 0; i < 6; ++i) {
+        pixels[i] = (batcher.Vertices()[indices[i]].Position - place.Origin) * place.PixelsPerUnit + place.PixelMin;
+        bounds = {glm::min(bounds.Min, pixels[i]), glm::max(bounds.Max, pixels[i])};
+    }
+    constexpr float Slack = 1e-3f;
+    const auto atEdge = [&](float value, float low, float high) {
+        return std::abs(value - low) < Slack || std::abs(value - high) < Slack;
+    };
+    float covered = 0;
+    for (std::size_t i = 0; i < 6; i += 3) {
+        for (std::size_t j = i; j < i + 3; ++j)
+            if (!atEdge(pixels[j].x, bounds.Min.x, bounds.Max.x) || !atEdge(pixels[j].y, bounds.Min.y, bounds.Max.y))
+                return std::nullopt;
+        covered += Area(pixels[i], pixels[i + 1], pixels[i + 2]) / 2;
+    }
+    const glm::vec2 size = bounds.Size();
+    if (!(std::abs(covered - size.x * size.y) < Slack * std::max(1.f, size.x * size.y)))
+        return std::nullopt;
+    return bounds;
 }
 
 // Rows of a page read and sent at once: a page's pixels never lie whole in memory beside the driver's copy.
@@ -430,7 +457,7 @@ void GlDevice::Begin(const RenderPass& pass) {
     if (pass.Target)
         pass.Target->_gpu->Opaque =
             pass.Background && pass.Background->Channels.a == 255 && min == glm::ivec2(0) && size == pass.TargetSize;
-    if (!pass.Background)
+    if (!pass.Background || CoversOpaquely(pass, PlacementOf(pass), {0, 0}, size))
         return;
     if (size != pass.TargetSize) {
         glEnable(GL_SCISSOR_TEST);
@@ -445,11 +472,31 @@ const InlinedPass* GlDevice::InlinedAs(const RenderPass& pass) const {
     return found == _inlined.end() ? nullptr : &*found;
 }
 
+bool GlDevice::CoversOpaquely(const RenderPass& pass, const Placement& place, glm::ivec2 min, glm::ivec2 size) const {
+    const Batcher& batcher = pass.List.Batches();
+    // A pixel is drawn where its centre lies inside.
+    const Rect centres{glm::vec2(min) + 0.5f, glm::vec2(min + size) - 0.5f};
+    for (const Batcher::Batch& batch : batcher.All()) {
+        const Texture* image = batch.State.Image;
+        if (!image || !image->_gpu || image == pass.Target || !IsOpaque(batcher, batch, *image->_gpu))
+            continue;
+        for (std::size_t i = 0; i + 6 <= batch.Indices().size(); i += 6) {
+            const std::optional<Rect> rectangle = UprightRectangle(batcher, batch.Indices().subspan(i, 6), place);
+            if (rectangle && glm::all(glm::lessThanEqual(rectangle->Min, centres.Min)) &&
+                glm::all(glm::greaterThan(rectangle->Max, centres.Max)))
+                return true;
+        }
+    }
+    return false;
+}
+
 void GlDevice::DrawInlined(const InlinedPass& inlined, const RenderPass& screen) {
     const glm::ivec2 min = ViewportOf(screen).Min + inlined.ScissorMin;
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, min.y, inlined.ScissorSize.x, inlined.ScissorSize.y);
-    if (inlined.Pass->Background && inlined.Pass->Background->Channels.a == 255)
+    // Opaque art that covers it all would hide the background.
+    if (inlined.Pass->Background && inlined.Pass->Background->Channels.a == 255 &&
+        !CoversOpaquely(*inlined.Pass, inlined.Place, inlined.ScissorMin, inlined.ScissorSize))
         Clear(*inlined.Pass->Background);
     DrawBatches(*inlined.Pass, inlined.Place, glm::abs(inlined.Place.PixelsPerUnit));
     glDisable(GL_SCISSOR_TEST);

@@ -23,6 +23,8 @@ private:
     void DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, const Placement& place, glm::vec2 pixelsPerUnit,
                    std::size_t offset, bool& blends);
     void DrawInlined(const InlinedPass& inlined, const RenderPass& screen);
+    // Whether an opaque upright quad of the pass covers all of the rectangle, in pixels from its viewport's corner.
+    bool CoversOpaquely(const RenderPass& pass, const Placement& place, glm::ivec2 min, glm::ivec2 size) const;
     void Upload(const Batcher& batcher);
     const InlinedPass* InlinedAs(const RenderPass& pass) const;
     // Finds how much detail the frame asks of each picture that could still be read with more than it has.

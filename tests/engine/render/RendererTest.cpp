@@ -177,6 +177,21 @@ TEST_F(Rendering, OnlyWhatIsOpaqueEverywhereCoversWithoutBlending) {
     EXPECT_TRUE(Shows({0.75, 3.75}, Blue));
 }
 
+// Opaque art over a whole view spares its clear, so the clear must show wherever the art falls short by a pixel.
+TEST_F(Rendering, TheBackgroundShowsWhereOpaqueArtFallsShortOfTheView) {
+    const Rect view = View.WorldRect();
+    SpriteRenderer& art = Show(Square(Red), view.Center());
+    for (const float shortBy : {0.f, 0.03f}) {
+        art.GetNode().SetScale(view.Size() - glm::vec2(0, shortBy));
+        for (const Color background : {Color{0, 0, 1, 1}, Color{0, 1, 0, 1}}) {
+            View.BackgroundColor = background;
+            Shoot();
+            EXPECT_EQ(Shot.At(0, 0), shortBy > 0 ? Pixel(VertexColor(background).Channels) : Red) << shortBy;
+            EXPECT_EQ(Shot.At(0, Shot.Size.y / 2), Red);
+        }
+    }
+}
+
 // A texel for a pixel is read with the nearest filter; anything less square is still filtered.
 TEST_F(Rendering, OnlyTexelsLaidSquareOnPixelsAreReadUnfiltered) {
     Bitmap bitmap{{100, 100}};
