@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace Engine {
 
@@ -107,12 +108,13 @@ bool IsWhole(float value) {
 // Whether every triangle lays the texture's texels square on the pixels, one to one, with no turn and no fraction.
 // Each pixel then samples a texel's very centre, where bilinear filtering reads four texels to give the one that the
 // nearest filter reads alone.
-bool IsTexelForPixel(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit, glm::vec2 viewMin,
-                     glm::vec2 texels) {
+bool IsTexelForPixel(const Batcher& batcher, const Batcher::Batch& batch, const Placement& place, glm::vec2 texels) {
     const std::span indices = batch.Indices();
     if (indices.empty())
         return false;
-    const auto pixel = [&](const Vertex& vertex) { return (vertex.Position - viewMin) * pixelsPerUnit; };
+    const auto pixel = [&](const Vertex& vertex) {
+        return (vertex.Position - place.Origin) * place.PixelsPerUnit + place.PixelMin;
+    };
     const auto isWhole = [](glm::vec2 point) { return IsWhole(point.x) && IsWhole(point.y); };
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vertex& a = batcher.Vertices()[indices[i]];
@@ -166,6 +168,32 @@ bool IsOpaque(const Batcher& batcher, const Batcher::Batch& batch, const GpuText
         return false;
     return std::ranges::all_of(batch.Indices(),
                                [&](std::uint32_t index) { return batcher.Vertices()[index].Color.Channels.a == 255; });
+}
+
+// Whether six indices make one upright rectangle, and where it lies in pixels.
+std::optional<Rect> UprightRectangle(const Batcher& batcher, std::span<const std::uint32_t> indices,
+                                     const Placement& place) {
+    Rect bounds{glm::vec2(std::numeric_limits<float>::infinity()), glm::vec2(-std::numeric_limits<float>::infinity())};
+    std::array<glm::vec2, 6> pixels;
+    for (std::size_t i = 0; i < 6; ++i) {
+        pixels[i] = (batcher.Vertices()[indices[i]].Position - place.Origin) * place.PixelsPerUnit + place.PixelMin;
+        bounds = {glm::min(bounds.Min, pixels[i]), glm::max(bounds.Max, pixels[i])};
+    }
+    constexpr float Slack = 1e-3f;
+    const auto atEdge = [&](float value, float low, float high) {
+        return std::abs(value - low) < Slack || std::abs(value - high) < Slack;
+    };
+    float covered = 0;
+    for (std::size_t i = 0; i < 6; i += 3) {
+        for (std::size_t j = i; j < i + 3; ++j)
+            if (!atEdge(pixels[j].x, bounds.Min.x, bounds.Max.x) || !atEdge(pixels[j].y, bounds.Min.y, bounds.Max.y))
+                return std::nullopt;
+        covered += Area(pixels[i], pixels[i + 1], pixels[i + 2]) / 2;
+    }
+    const glm::vec2 size = bounds.Size();
+    if (!(std::abs(covered - size.x * size.y) < Slack * std::max(1.f, size.x * size.y)))
+        return std::nullopt;
+    return bounds;
 }
 
 // Rows of a page read and sent at once: a page's pixels never lie whole in memory beside the driver's copy.
@@ -340,6 +368,13 @@ glm::vec2 PassPixelsPerUnit(const RenderPass& pass) {
     return pass.Viewport.Size() * glm::vec2(pass.TargetSize) / pass.List.View().Size();
 }
 
+Placement PlacementOf(const RenderPass& pass) {
+    const glm::vec2 scale = 2.f / pass.List.View().Size();
+    return {.View = glm::vec4(scale, -pass.List.View().Center() * scale),
+            .Origin = pass.List.View().Min,
+            .PixelsPerUnit = glm::vec2(ViewportOf(pass).Size) / pass.List.View().Size()};
+}
+
 } // namespace
 
 GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
@@ -357,6 +392,7 @@ GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
 
 void GlDevice::Draw(std::span<const RenderPass> passes) {
     FreeUnusedTextures();
+    _inlined = FindInlinedPasses(passes);
     MeasureDetail(passes);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -366,15 +402,19 @@ void GlDevice::Draw(std::span<const RenderPass> passes) {
 
     const auto drawPasses = [&](bool ontoTextures) {
         for (const RenderPass& pass : passes) {
-            if ((pass.Target != nullptr) == ontoTextures) {
+            if ((pass.Target != nullptr) == ontoTextures && !InlinedAs(pass)) {
                 Begin(pass);
-                DrawBatches(pass);
+                DrawBatches(pass, PlacementOf(pass), PassPixelsPerUnit(pass));
             }
         }
     };
     drawPasses(true);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Clear(Color{0, 0, 0, 1});
+    // A first pass on the screen that clears all of it with its own opaque background leaves no black to see.
+    const auto first = std::ranges::find(passes, nullptr, &RenderPass::Target);
+    if (first == passes.end() || !first->Background || first->Background->Channels.a != 255 ||
+        ViewportOf(*first).Min != glm::ivec2(0) || ViewportOf(*first).Size != first->TargetSize)
+        Clear(Color{0, 0, 0, 1});
     drawPasses(false);
     // A display that is never swapped would leave the frame queued: a software renderer then gathers the commands of
     // frame after frame, and keeps textures that are already deleted for as long as a queued command reads them. Nor
@@ -418,7 +458,7 @@ void GlDevice::Begin(const RenderPass& pass) {
     if (pass.Target)
         pass.Target->_gpu->Opaque =
             pass.Background && pass.Background->Channels.a == 255 && min == glm::ivec2(0) && size == pass.TargetSize;
-    if (!pass.Background)
+    if (!pass.Background || CoversOpaquely(pass, PlacementOf(pass), {0, 0}, size))
         return;
     if (size != pass.TargetSize) {
         glEnable(GL_SCISSOR_TEST);
@@ -428,8 +468,61 @@ void GlDevice::Begin(const RenderPass& pass) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlDevice::DrawBatches(const RenderPass& pass) {
+const InlinedPass* GlDevice::InlinedAs(const RenderPass& pass) const {
+    const auto found = std::ranges::find(_inlined, &pass, &InlinedPass::Pass);
+    return found == _inlined.end() ? nullptr : &*found;
+}
+
+bool GlDevice::CoversOpaquely(const RenderPass& pass, const Placement& place, glm::ivec2 min, glm::ivec2 size) const {
     const Batcher& batcher = pass.List.Batches();
+    // A pixel is drawn where its centre lies inside.
+    const Rect centres{glm::vec2(min) + 0.5f, glm::vec2(min + size) - 0.5f};
+    for (const Batcher::Batch& batch : batcher.All()) {
+        const Texture* image = batch.State.Image;
+        if (!image || !image->_gpu || image == pass.Target || !IsOpaque(batcher, batch, *image->_gpu))
+            continue;
+        for (std::size_t i = 0; i + 6 <= batch.Indices().size(); i += 6) {
+            const std::optional<Rect> rectangle = UprightRectangle(batcher, batch.Indices().subspan(i, 6), place);
+            if (rectangle && glm::all(glm::lessThanEqual(rectangle->Min, centres.Min)) &&
+                glm::all(glm::greaterThan(rectangle->Max, centres.Max)))
+                return true;
+        }
+    }
+    return false;
+}
+
+void GlDevice::DrawInlined(const InlinedPass& inlined, const RenderPass& screen) {
+    const glm::ivec2 min = ViewportOf(screen).Min + inlined.ScissorMin;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, inlined.ScissorSize.x, inlined.ScissorSize.y);
+    // Opaque art that covers it all would hide the background.
+    if (inlined.Pass->Background && inlined.Pass->Background->Channels.a == 255 &&
+        !CoversOpaquely(*inlined.Pass, inlined.Place, inlined.ScissorMin, inlined.ScissorSize))
+        Clear(*inlined.Pass->Background);
+    DrawBatches(*inlined.Pass, inlined.Place, glm::abs(inlined.Place.PixelsPerUnit));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::DrawBatches(const RenderPass& pass, const Placement& place, glm::vec2 pixelsPerUnit) {
+    const Batcher& batcher = pass.List.Batches();
+    Upload(batcher);
+    std::size_t offset = 0;
+    bool blends = true;
+    for (const Batcher::Batch& batch : batcher.All()) {
+        const auto inlined = std::ranges::find(_inlined, &batch, &InlinedPass::Shown);
+        if (inlined != _inlined.end()) {
+            DrawInlined(*inlined, pass);
+            Upload(batcher);
+            blends = true;
+        } else {
+            DrawBatch(pass, batch, place, pixelsPerUnit, offset, blends);
+        }
+        offset += batch.Indices().size_bytes();
+    }
+    glEnable(GL_BLEND);
+}
+
+void GlDevice::Upload(const Batcher& batcher) {
     glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
 
     std::size_t indexBytes = 0;
@@ -441,64 +534,56 @@ void GlDevice::DrawBatches(const RenderPass& pass) {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, batch.Indices().size_bytes(), batch.Indices().data());
         offset += batch.Indices().size_bytes();
     }
+}
 
-    const glm::vec2 pixelsPerUnit = PassPixelsPerUnit(pass);
-    const glm::vec2 viewportPixelsPerUnit = glm::vec2(ViewportOf(pass).Size) / pass.List.View().Size();
-    const glm::vec2 scale = 2.f / pass.List.View().Size();
-    const glm::vec4 view(scale, -pass.List.View().Center() * scale);
-    offset = 0;
-    bool blends = true;
-    for (const Batcher::Batch& batch : batcher.All()) {
-        const DrawState& state = batch.State;
-        // A texture cannot be read while it is drawn into.
-        const bool readsTarget = pass.Target && state.Image == pass.Target;
-        const bool picture = state.Image && state.Image->_kind == Texture::Kind::Picture;
-        const int top = picture ? StorageTop(*state.Image) : 0;
-        const bool shrunk =
-            picture && NeedsMipLevels(batcher, batch, pixelsPerUnit, LevelSize(state.Image->Size(), top));
-        GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image, shrunk, top);
-        std::uint32_t features = state.Features;
-        const bool mipmapped = picture && shrunk && image.Levels > 1;
-        features |= mipmapped ? ShaderFeature::MipLevels : 0;
-        // A quarter of the texel reads for the same picture. Effects that read the image elsewhere, or read another
-        // texture that may be this one, keep filtering.
-        constexpr std::uint32_t ReadsElsewhere = ShaderFeature::DistanceField | ShaderFeature::Outline |
-                                                 ShaderFeature::Scroll | ShaderFeature::AdditiveTexture |
-                                                 ShaderFeature::MaskTexture | ShaderFeature::WorldMask;
-        const bool nearest = state.Image && !mipmapped && (features & ReadsElsewhere) == 0 &&
-                             IsTexelForPixel(batcher, batch, viewportPixelsPerUnit, pass.List.View().Min,
-                                             TexelsOf(state.Image->Size(), image, top));
-        if (state.Image && !readsTarget) {
-            const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
-            SetFilters(image, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter, filter);
-        }
-        if (const bool opaque = !readsTarget && IsOpaque(batcher, batch, image); opaque == blends) {
-            blends = !opaque;
-            blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        }
-        GlProgram& program = _programs.try_emplace(features, features).first->second;
-        program.Use(view);
-        if (state.Effects >= 0) {
-            const Effects& effects = batcher.EffectsAt(state.Effects);
-            program.Apply(effects);
-            // A page that another batch read unfiltered is filtered again where it is laid over.
-            for (const auto& [unit, texture] : {std::pair(GlProgram::GlowUnit, effects.GlowTexture.Image),
-                                                std::pair(GlProgram::MaskUnit, effects.MaskTexture.Image),
-                                                std::pair(GlProgram::WorldMaskUnit, effects.Mask.Image)}) {
-                GpuTexture& bound = Bind(unit, texture);
-                SetFilters(bound, bound.MinFilter == GL_NEAREST ? GL_LINEAR : bound.MinFilter, GL_LINEAR);
-            }
-        }
-        if (features & ShaderFeature::Mixed) {
-            GpuTexture& field = Bind(GlProgram::FieldUnit, state.Field);
-            SetFilters(field, GL_LINEAR, GL_LINEAR);
-        }
-        if (!readsTarget)
-            glDrawElements(GL_TRIANGLES, batch.Indices().size(), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): buffer offset
-        offset += batch.Indices().size_bytes();
+void GlDevice::DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, const Placement& place,
+                         glm::vec2 pixelsPerUnit, std::size_t offset, bool& blends) {
+    const Batcher& batcher = pass.List.Batches();
+    const DrawState& state = batch.State;
+    // A texture cannot be read while it is drawn into.
+    const bool readsTarget = pass.Target && state.Image == pass.Target;
+    const bool picture = state.Image && state.Image->_kind == Texture::Kind::Picture;
+    const int top = picture ? StorageTop(*state.Image) : 0;
+    const bool shrunk = picture && NeedsMipLevels(batcher, batch, pixelsPerUnit, LevelSize(state.Image->Size(), top));
+    GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image, shrunk, top);
+    std::uint32_t features = state.Features;
+    const bool mipmapped = picture && shrunk && image.Levels > 1;
+    features |= mipmapped ? ShaderFeature::MipLevels : 0;
+    // A quarter of the texel reads for the same picture. Effects that read the image elsewhere, or read another
+    // texture that may be this one, keep filtering.
+    constexpr std::uint32_t ReadsElsewhere = ShaderFeature::DistanceField | ShaderFeature::Outline |
+                                             ShaderFeature::Scroll | ShaderFeature::AdditiveTexture |
+                                             ShaderFeature::MaskTexture | ShaderFeature::WorldMask;
+    const bool nearest = state.Image && !mipmapped && (features & ReadsElsewhere) == 0 &&
+                         IsTexelForPixel(batcher, batch, place, TexelsOf(state.Image->Size(), image, top));
+    if (state.Image && !readsTarget) {
+        const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        SetFilters(image, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter, filter);
     }
-    glEnable(GL_BLEND);
+    if (const bool opaque = !readsTarget && IsOpaque(batcher, batch, image); opaque == blends) {
+        blends = !opaque;
+        blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
+    GlProgram& program = _programs.try_emplace(features, features).first->second;
+    program.Use(place.View);
+    if (state.Effects >= 0) {
+        const Effects& effects = batcher.EffectsAt(state.Effects);
+        program.Apply(effects);
+        // A page that another batch read unfiltered is filtered again where it is laid over.
+        for (const auto& [unit, texture] : {std::pair(GlProgram::GlowUnit, effects.GlowTexture.Image),
+                                            std::pair(GlProgram::MaskUnit, effects.MaskTexture.Image),
+                                            std::pair(GlProgram::WorldMaskUnit, effects.Mask.Image)}) {
+            GpuTexture& bound = Bind(unit, texture);
+            SetFilters(bound, bound.MinFilter == GL_NEAREST ? GL_LINEAR : bound.MinFilter, GL_LINEAR);
+        }
+    }
+    if (features & ShaderFeature::Mixed) {
+        GpuTexture& field = Bind(GlProgram::FieldUnit, state.Field);
+        SetFilters(field, GL_LINEAR, GL_LINEAR);
+    }
+    if (!readsTarget)
+        glDrawElements(GL_TRIANGLES, batch.Indices().size(), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): buffer offset
 }
 
 void GlDevice::MeasureDetail(std::span<const RenderPass> passes) {
@@ -510,7 +595,10 @@ void GlDevice::MeasureDetail(std::span<const RenderPass> passes) {
             if (!image || image->_kind != Texture::Kind::Picture || !image->_open || !image->_opensAgain ||
                 (image->_gpu && image->_gpu->Top == 0))
                 continue;
-            float shrink = LeastShrink(batcher, batch, PassPixelsPerUnit(pass), image->Size());
+            const InlinedPass* inlined = InlinedAs(pass);
+            float shrink =
+                LeastShrink(batcher, batch, inlined ? glm::abs(inlined->Place.PixelsPerUnit) : PassPixelsPerUnit(pass),
+                            image->Size());
             // A scrolled picture is read at its tiling, which may spread it wider still.
             if (batch.State.Features & ShaderFeature::Scroll) {
                 const glm::vec4 tiling =

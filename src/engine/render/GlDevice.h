@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/PassInlining.h"
 #include "engine/render/RenderPass.h"
 
 #include <map>
@@ -17,7 +18,15 @@ public:
 
 private:
     void Begin(const RenderPass& pass);
-    void DrawBatches(const RenderPass& pass);
+    // `pixelsPerUnit` measures how much the pass shrinks its pictures.
+    void DrawBatches(const RenderPass& pass, const Placement& place, glm::vec2 pixelsPerUnit);
+    void DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, const Placement& place, glm::vec2 pixelsPerUnit,
+                   std::size_t offset, bool& blends);
+    void DrawInlined(const InlinedPass& inlined, const RenderPass& screen);
+    // Whether an opaque upright quad of the pass covers all of the rectangle, in pixels from its viewport's corner.
+    bool CoversOpaquely(const RenderPass& pass, const Placement& place, glm::ivec2 min, glm::ivec2 size) const;
+    void Upload(const Batcher& batcher);
+    const InlinedPass* InlinedAs(const RenderPass& pass) const;
     // Finds how much detail the frame asks of each picture that could still be read with more than it has.
     void MeasureDetail(std::span<const RenderPass> passes);
     // The picture's level that its storage will begin with once it is bound for this frame.
@@ -35,9 +44,11 @@ private:
     std::vector<std::shared_ptr<GpuTexture>> _textures;
     // For each such picture, the least that the frame shrinks it, in texels of its full size to a pixel.
     std::vector<std::pair<const Texture*, float>> _leastShrink;
-    Texture _white;
-    // The GLsync that the last frame ended with.
+    // Of the frame being drawn.
+    std::vector<InlinedPass> _inlined;
+    // The fence of the frame before, which the next one waits for.
     void* _lastFrame = nullptr;
+    Texture _white;
 };
 
 } // namespace Engine

@@ -127,6 +127,34 @@ TEST_F(Rendering, ACameraDrawsItsLayersIntoItsTexture) {
     EXPECT_TRUE(Shows({-0.25, 0.25}, Red));
 }
 
+// A camera's texture that the screen shows once is drawn straight onto the screen; it must look as the texture would.
+TEST_F(Rendering, ACameraTextureShownOnceLooksAsWhenItIsCopied) {
+    const Layer battle("Battle");
+    auto& camera = Node::Create().Add<Camera>();
+    camera.Target = std::make_shared<RenderTexture>(glm::ivec2(300, 200));
+    camera.OrthographicSize = 1;
+    camera.BackgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    camera.Layers.Bits = battle.Bit();
+    View.Layers.Bits = ~battle.Bit();
+    Show(Quarters(Red, Green, Blue, {0, 0, 0, 0}), {0.3f, -0.2f}).GetNode().SetLayer(battle);
+    Show(Square(White), {-1.2f, 0.6f}).GetNode().SetLayer(battle);
+    const auto shown = std::make_shared<Sprite>(camera.Target);
+    Show(shown, {0.5f, 2});
+    Shoot();
+    const Bitmap once = Shot;
+
+    // A second reader keeps the texture drawn and copied.
+    Show(shown, {0, -3}).Color = {1, 1, 1, 0.99f};
+    Shoot();
+    int differing = 0;
+    for (int y = 0; y < Shot.Size.y / 2; ++y)
+        for (int x = 0; x < Shot.Size.x; ++x)
+            differing += glm::any(
+                glm::greaterThan(glm::abs(glm::ivec4(Shot.At(x, y)) - glm::ivec4(once.At(x, y))), glm::ivec4(3)));
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(Shows({0.5f - 1.25f, 2.75f}, White));
+}
+
 // Opaque art is drawn without blending, so only what truly covers may skip it.
 TEST_F(Rendering, OnlyWhatIsOpaqueEverywhereCoversWithoutBlending) {
     View.BackgroundColor = {0, 0, 1, 1};
@@ -153,6 +181,21 @@ TEST_F(Rendering, OnlyWhatIsOpaqueEverywhereCoversWithoutBlending) {
     EXPECT_TRUE(Shows({2.25, -0.25}, Blue));
     EXPECT_TRUE(Shows({0, 3}, Green));
     EXPECT_TRUE(Shows({0.75, 3.75}, Blue));
+}
+
+// Opaque art over a whole view spares its clear, so the clear must show wherever the art falls short by a pixel.
+TEST_F(Rendering, TheBackgroundShowsWhereOpaqueArtFallsShortOfTheView) {
+    const Rect view = View.WorldRect();
+    SpriteRenderer& art = Show(Square(Red), view.Center());
+    for (const float shortBy : {0.f, 0.03f}) {
+        art.GetNode().SetScale(view.Size() - glm::vec2(0, shortBy));
+        for (const Color background : {Color{0, 0, 1, 1}, Color{0, 1, 0, 1}}) {
+            View.BackgroundColor = background;
+            Shoot();
+            EXPECT_EQ(Shot.At(0, 0), shortBy > 0 ? Pixel(VertexColor(background).Channels) : Red) << shortBy;
+            EXPECT_EQ(Shot.At(0, Shot.Size.y / 2), Red);
+        }
+    }
 }
 
 // A texel for a pixel is read with the nearest filter; anything less square is still filtered.
