@@ -392,7 +392,7 @@ GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
 
 void GlDevice::Draw(std::span<const RenderPass> passes) {
     FreeUnusedTextures();
-    _inlined = FindInlinedPasses(passes);
+    FindInlinedPasses(passes, _inlined);
     MeasureDetail(passes);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);

@@ -140,13 +140,12 @@ std::optional<InlinedPass> Inline(std::span<const RenderPass> passes, const Rend
 
 } // namespace
 
-std::vector<InlinedPass> FindInlinedPasses(std::span<const RenderPass> passes) {
-    std::vector<InlinedPass> inlined;
+void FindInlinedPasses(std::span<const RenderPass> passes, std::vector<InlinedPass>& found) {
+    found.clear();
     for (const RenderPass& pass : passes)
         if (pass.Target)
-            if (auto found = Inline(passes, pass))
-                inlined.push_back(*found);
-    return inlined;
+            if (auto inlined = Inline(passes, pass))
+                found.push_back(*inlined);
 }
 
 } // namespace Engine

@@ -28,7 +28,7 @@ struct InlinedPass {
     glm::ivec2 ScissorSize{};
 };
 
-// Those of `passes` that can be drawn so.
-std::vector<InlinedPass> FindInlinedPasses(std::span<const RenderPass> passes);
+// Those of `passes` that can be drawn so, into `found`, which keeps its storage from frame to frame.
+void FindInlinedPasses(std::span<const RenderPass> passes, std::vector<InlinedPass>& found);
 
 } // namespace Engine
