@@ -74,8 +74,10 @@ Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2
     batch = &_batches[_count++];
     batch->State = state;
     batch->_indices.Clear();
-    batch->_cells.fill(0);
+    std::fill(batch->_cells.begin() + batch->_firstMarkedRow, batch->_cells.begin() + batch->_lastMarkedRow + 1, 0);
     batch->_marked = 0;
+    batch->_firstMarkedRow = 0;
+    batch->_lastMarkedRow = -1;
     batch->_staysPlain = false;
     batch->_area = 0;
     Note(*batch, mixing, min, max);
@@ -107,8 +109,16 @@ bool Batcher::Touches(Batch& batch, const Cells& cells) const {
         const Cells covered = CellsOf(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)));
         for (int row = covered.FirstRow; row <= covered.LastRow; ++row)
             batch._cells[row] |= covered.Columns;
+        if (batch._firstMarkedRow > batch._lastMarkedRow) {
+            batch._firstMarkedRow = covered.FirstRow;
+            batch._lastMarkedRow = covered.LastRow;
+        } else {
+            batch._firstMarkedRow = std::min(batch._firstMarkedRow, covered.FirstRow);
+            batch._lastMarkedRow = std::max(batch._lastMarkedRow, covered.LastRow);
+        }
     }
-    for (int row = cells.FirstRow; row <= cells.LastRow; ++row)
+    for (int row = std::max(cells.FirstRow, batch._firstMarkedRow);
+         row <= std::min(cells.LastRow, batch._lastMarkedRow); ++row)
         if (batch._cells[row] & cells.Columns)
             return true;
     return false;

@@ -34,9 +34,13 @@ public:
         friend class Batcher;
 
         AppendBuffer<std::uint32_t> _indices;
-        // The cells of a grid over the view that the first `_marked` indices touch, one word a row.
+        // The cells of a grid over the view that the first `_marked` indices touch, one word a row. Only the rows from
+        // `_firstMarkedRow` to `_lastMarkedRow` may be other than zero, so that a batch that is started again clears
+        // only those.
         std::array<std::uint64_t, 128> _cells{};
         std::size_t _marked = 0;
+        int _firstMarkedRow = 0;
+        int _lastMarkedRow = -1;
         // Something in it is large or may not mix, so it keeps its plain state.
         bool _staysPlain = false;
         // What its geometry covers, overlaps counted.
