@@ -152,7 +152,7 @@ std::optional<Affine> SkeletonPlayer::BonePlacement(std::string_view bone) {
 }
 
 Affine SkeletonPlayer::Placement(int bone) const {
-    Affine placement = _placements[bone];
+    Affine placement = _placements[bone].ToAffine();
     placement.Origin *= _scale;
     return placement;
 }
@@ -183,7 +183,7 @@ void SkeletonPlayer::Emit(DrawList& list, const Material* material, const Proper
         const SkeletonData::Slot& slot = _prepared->Slots[i];
         const Sprite& picture = *attachment.Picture;
         list.AddRect(Paint(&picture, material, properties),
-                     fromCanvas * _placements[slot.Bone] * slot.Placement * attachment.Placement,
+                     fromCanvas * _placements[slot.Bone].ToAffine() * slot.Placement * attachment.Placement,
                      Rect::FromSize(-picture.Pivot * picture.Size, picture.Size), color);
     }
 }

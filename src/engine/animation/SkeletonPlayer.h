@@ -105,7 +105,7 @@ private:
     bool _hasMoved = false;
     float _mixLeft = 0;
     SkeletonPose _pose;
-    std::vector<Affine> _placements;
+    std::vector<FlatAffine> _placements;
     std::vector<Ref<BoneFollower>> _followers;
     SkeletonPose _fadingPose;
     Connection _update;

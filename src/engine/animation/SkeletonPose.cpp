@@ -62,11 +62,12 @@ void SkeletonPose::FadeFrom(const SkeletonPose& earlier, float weight) {
         Slots[i].Tint = Lerp(earlier.Slots[i].Tint, Slots[i].Tint, weight);
 }
 
-void SkeletonPose::Place(const SkeletonData& data, std::vector<Affine>& placements) const {
+void SkeletonPose::Place(const SkeletonData& data, std::vector<FlatAffine>& placements) const {
     placements.resize(Bones.size());
     for (std::size_t i = 0; i < Bones.size(); ++i) {
         const int parent = data.Bones[i].Parent;
-        placements[i] = parent == SkeletonData::None ? Bones[i].ToAffine() : placements[parent] * Bones[i].ToAffine();
+        placements[i] = FlatAffine(parent == SkeletonData::None ? Bones[i].ToAffine()
+                                                                : placements[parent].ToAffine() * Bones[i].ToAffine());
     }
 }
 
