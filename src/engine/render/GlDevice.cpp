@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace Engine {
@@ -154,13 +155,6 @@ int TopLevelFor(float leastShrink, glm::ivec2 size) {
     return top;
 }
 
-bool IsOpaque(const Bitmap& bitmap) {
-    for (std::size_t alpha = 3; alpha < bitmap.Pixels.size(); alpha += 4)
-        if (bitmap.Pixels[alpha] != 255)
-            return false;
-    return true;
-}
-
 // Whether the batch covers what lies beneath wherever it draws, so that it can be drawn without blending, which
 // spares a software renderer from reading the screen back. Effects and distance fields may always leave gaps.
 bool IsOpaque(const Batcher& batcher, const Batcher::Batch& batch, const GpuTexture& image) {
@@ -196,106 +190,88 @@ std::optional<Rect> UprightRectangle(const Batcher& batcher, std::span<const std
     return bounds;
 }
 
-// Rows of a page read and sent at once: a page's pixels never lie whole in memory beside the driver's copy.
+// Rows of a page read and sent at once: a page's pixels never lie whole in memory beside the driver's copy. A multiple
+// of four, so that every strip but the last halves evenly down to the deepest level.
 constexpr int StripRows = 64;
+static_assert(StripRows % (1 << LastMipLevel) == 0);
 
-// Each pixel the mean of two across, then of two such down, as Bitmap::Halved and the driver's blit round. A side of
-// one is kept; an odd side loses its last column, or the caller its last row, so that the sizes are the driver's.
-Bitmap HalvedRows(const Bitmap& rows, int outRows) {
-    if (rows.Size.x % 2 == 0 && rows.Size.y == 2 * outRows)
-        return rows.Halved();
+// Each pixel the mean of two across, then of two such down, as Bitmap::Halved and the driver's blit round. The rows
+// run bottom up, as the device takes them, which changes no mean. A side of one is kept, and an odd side loses its
+// last column, or its bottom row, so that the sizes are the driver's.
+void HalveRows(const std::uint8_t* rows, glm::ivec2 size, std::uint8_t* out, glm::ivec2 outSize) {
     const auto mean = [](std::uint32_t a, std::uint32_t b) { return (a | b) - (((a ^ b) >> 1) & 0x7f7f7f7fu); };
-    const auto pixel = [&](int x, int y) {
+    const auto pixel = [](const std::uint8_t* bytes) {
         std::uint32_t value;
-        std::memcpy(&value, &rows.Pixels[std::size_t{4} * (std::size_t(y) * rows.Size.x + x)], sizeof value);
+        std::memcpy(&value, bytes, sizeof value);
         return value;
     };
-    const int across = rows.Size.x > 1 ? 1 : 0;
-    const int down = rows.Size.y > 1 ? 1 : 0;
-    Bitmap half{{std::max(rows.Size.x / 2, 1), outRows}, {}};
-    half.Pixels.resize(std::size_t{4} * half.Size.x * half.Size.y);
-    std::uint8_t* out = half.Pixels.data();
-    for (int y = 0; y < half.Size.y; ++y) {
-        const int upper = y * (down + 1);
-        for (int x = 0; x < half.Size.x; ++x, out += 4) {
-            const int left = x * (across + 1);
-            const std::uint32_t value = mean(mean(pixel(left, upper), pixel(left + across, upper)),
-                                             mean(pixel(left, upper + down), pixel(left + across, upper + down)));
+    const std::size_t stride = std::size_t{4} * size.x;
+    const int across = size.x > 1 ? 4 : 0;
+    const std::size_t down = size.y > 1 ? stride : 0;
+    if (down)
+        rows += size.y % 2 * stride;
+    for (int y = 0; y < outSize.y; ++y) {
+        const std::uint8_t* lower = rows + y * 2 * down;
+        for (int x = 0; x < outSize.x; ++x, lower += 2 * across, out += 4) {
+            const std::uint32_t value = mean(mean(pixel(lower + down), pixel(lower + down + across)),
+                                             mean(pixel(lower), pixel(lower + across)));
             std::memcpy(out, &value, sizeof value);
         }
     }
-    return half;
 }
 
-// Takes a picture's rows top first, a strip at a time, makes its smaller levels from them and sends the levels that
-// the storage holds. Halving on the CPU spares a software renderer from compiling its blits for each new shape of
-// texture, and spares the driver a second copy while it makes the levels.
+// Takes a picture's strips top first, each with its rows bottom up, makes its smaller levels from them and sends the
+// levels that the storage holds. Halving on the CPU spares a software renderer from compiling its blits for each new
+// shape of texture, and spares the driver a second copy while it makes the levels.
 class LevelWriter {
 public:
     LevelWriter(glm::ivec2 size, int top, int levels) : _size(size), _top(top), _last(top + levels - 1) {
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, LevelSize(size, top).x, LevelSize(size, top).y);
+        for (int level = 1; level <= _last; ++level)
+            _halves[level] = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t{4} * LevelSize(size, level).x *
+                                                                            std::max(StripRows >> level, 1));
     }
 
-    void Add(Bitmap rows) { Take(0, std::move(rows)); }
+    void Add(const std::uint8_t* rows, int count) { Take(0, rows, count); }
 
 private:
-    struct Progress {
-        int Written = 0;
-        // A row whose pair comes in the next strip.
-        Bitmap Unpaired;
-    };
-
-    void Take(int level, Bitmap rows) {
-        Progress& progress = _levels[level];
+    void Take(int level, const std::uint8_t* rows, int count) {
         const glm::ivec2 size = LevelSize(_size, level);
-        if (level >= _top) {
-            Bitmap upright = rows;
-            upright.FlipRows();
-            // The device's rows run bottom up.
-            const int bottom = size.y - progress.Written - rows.Size.y;
-            glTexSubImage2D(GL_TEXTURE_2D, level - _top, 0, bottom, rows.Size.x, rows.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                            upright.Pixels.data());
-        }
-        progress.Written += rows.Size.y;
+        if (level >= _top)
+            glTexSubImage2D(GL_TEXTURE_2D, level - _top, 0, size.y - _written[level] - count, size.x, count, GL_RGBA,
+                            GL_UNSIGNED_BYTE, rows);
+        _written[level] += count;
         if (level == _last)
             return;
-        if (size.y == 1) {
-            Take(level + 1, HalvedRows(rows, 1));
+        const glm::ivec2 half(std::max(size.x / 2, 1), size.y > 1 ? count / 2 : 1);
+        if (half.y == 0)
             return;
-        }
-        if (!progress.Unpaired.Pixels.empty()) {
-            rows.Pixels.insert(rows.Pixels.begin(), progress.Unpaired.Pixels.begin(), progress.Unpaired.Pixels.end());
-            ++rows.Size.y;
-            progress.Unpaired = {};
-        }
-        // The last row of an odd side stays unpaired for good.
-        if (rows.Size.y % 2 != 0) {
-            const auto from = rows.Pixels.end() - static_cast<std::ptrdiff_t>(std::size_t{4} * rows.Size.x);
-            progress.Unpaired = {{rows.Size.x, 1}, {from, rows.Pixels.end()}};
-            rows.Pixels.erase(from, rows.Pixels.end());
-            --rows.Size.y;
-        }
-        if (rows.Size.y > 0)
-            Take(level + 1, HalvedRows(rows, rows.Size.y / 2));
+        HalveRows(rows, {size.x, count}, _halves[level + 1].get(), half);
+        Take(level + 1, _halves[level + 1].get(), half.y);
     }
 
     glm::ivec2 _size;
     int _top;
     int _last;
-    std::array<Progress, LastMipLevel + 1> _levels{};
+    std::array<int, LastMipLevel + 1> _written{};
+    std::array<std::unique_ptr<std::uint8_t[]>, LastMipLevel + 1> _halves;
 };
 
-// Fills storage of the exact size whose first level is the picture's level `top`. Answers whether the picture is
-// opaque, judged on its full size so that it does not hang on the storage chosen.
+// Fills storage of the exact size whose first level is the picture's level `top`. Each row is read straight into its
+// place in a strip laid out as the device takes it. Answers whether the picture is opaque, judged on its full size so
+// that it does not hang on the storage chosen.
 bool UploadRows(PixelRows& rows, glm::ivec2 size, int top, int levels) {
     bool opaque = true;
     LevelWriter writer(size, top, levels);
+    const std::size_t stride = std::size_t{4} * size.x;
+    const auto strip = std::make_unique_for_overwrite<std::uint8_t[]>(stride * std::min(StripRows, size.y));
     for (int y = 0; y < size.y; y += StripRows) {
-        Bitmap strip{{size.x, std::min(StripRows, size.y - y)}, {}};
-        strip.Pixels.resize(std::size_t{4} * strip.Size.x * strip.Size.y);
-        rows.Read(strip.Pixels);
-        opaque = opaque && IsOpaque(strip);
-        writer.Add(std::move(strip));
+        const int count = std::min(StripRows, size.y - y);
+        for (int row = count - 1; row >= 0; --row)
+            rows.Read({strip.get() + row * stride, stride});
+        for (std::size_t alpha = 3; opaque && alpha < count * stride; alpha += 4)
+            opaque = strip[alpha] == 255;
+        writer.Add(strip.get(), count);
     }
     return opaque;
 }

@@ -550,6 +550,7 @@ Bitmap Stripes(glm::ivec2 size) {
 class StripeRows final : public PixelRows {
 public:
     explicit StripeRows(glm::ivec2 size) : _stripes(Stripes(size)) {}
+    explicit StripeRows(Bitmap bitmap) : _stripes(std::move(bitmap)) {}
 
     void Read(std::span<std::uint8_t> pixels) override {
         std::copy_n(_stripes.Pixels.begin() + static_cast<std::ptrdiff_t>(_next), pixels.size(), pixels.begin());
@@ -621,6 +622,29 @@ TEST_P(ShrunkStripes, KeepOnlyTheDetailShownUntilDrawnWhole) {
 }
 INSTANTIATE_TEST_SUITE_P(Sizes, ShrunkStripes,
                          testing::Values(glm::ivec2(256, 256), glm::ivec2(256, 254), glm::ivec2(255, 254)));
+
+// Bands of 32 rows, red and blue by turns from the top, drawn at a quarter: a strip or a level sent upside down shows.
+// An odd height ends on a strip whose last row no smaller level keeps.
+TEST_F(Rendering, ShrunkBandsKeepTheirOrder) {
+    const std::array heights{256, 199};
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        Bitmap bands = Bitmap::Filled({64, heights[i]}, Red);
+        for (std::size_t at = 0; at < bands.Pixels.size(); at += 4)
+            if (at / (4 * 64) / 32 % 2 != 0)
+                std::copy_n(&Blue[0], 4, &bands.Pixels[at]);
+        const auto page =
+            std::make_shared<Texture>(bands.Size, [bands] { return std::make_unique<StripeRows>(bands); }, false);
+        Show(std::make_shared<Sprite>(page), {i * 2.f, 0}).GetNode().SetScale(0.25f);
+    }
+    Shoot();
+
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        // Each band is eight pixels high.
+        for (int band = 0; band < heights[i] / 32; ++band)
+            EXPECT_TRUE(Shows({i * 2.f, heights[i] / 800.f - (band * 8 + 4) / 100.f}, band % 2 ? Blue : Red))
+                << heights[i] << ", " << band;
+    }
+}
 
 TEST(Bitmap, HalvesAsTheDriversBilinearBlitRounds) {
     // Across each row first, then down, each step rounding up: 139 and 224 over 125 and 224 give 179, not 178.
