@@ -22,6 +22,21 @@ QueuedDrawable Ranked(Drawable& drawable, std::uint64_t sequence) {
             .Layer = node.GetLayer()};
 }
 
+// A crowd's members lie wherever they were made, and ranking one after another would wait on each one's misses in turn:
+// its drawable, then its node, then the node's parent. Asked for together, a level at a time, they overlap.
+void ForeseeRanks(std::span<const QueuedDrawable> members) {
+    for (const QueuedDrawable& member : members) {
+        __builtin_prefetch(member.Target);
+        __builtin_prefetch(&member.Target->SortingLayer);
+    }
+    for (const QueuedDrawable& member : members)
+        if (const Node* node = member.Target->NodeOrNull())
+            node->PrefetchWorld();
+    for (const QueuedDrawable& member : members)
+        if (const Node* node = member.Target->NodeOrNull())
+            node->PrefetchParentWorld();
+}
+
 constexpr auto DrawnBefore = [](const QueuedDrawable& a, const QueuedDrawable& b) {
     return a.Grouped != b.Grouped ? b.Grouped
            : a.Rank != b.Rank     ? a.Rank < b.Rank
@@ -107,6 +122,7 @@ void DrawQueue::Sort() {
 // once rather than twice. Nothing that a group draws can change its members' order.
 void DrawQueue::DrawGroup(SortingGroup& group, DrawList& list) {
     if (std::exchange(group._rankedIn, _sorts) != _sorts) {
+        ForeseeRanks(group._members);
         for (QueuedDrawable& member : group._members)
             member = Ranked(*member.Target, member.Sequence);
         if (!std::ranges::is_sorted(group._members, DrawnBefore))

@@ -24,6 +24,8 @@ public:
             throw EmptyRefError();
         return *_node;
     }
+    // Null once destroyed, for a loop that only looks ahead.
+    Node* NodeOrNull() const { return _node; }
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);

@@ -162,6 +162,16 @@ public:
             Revalidate();
         return _world;
     }
+    // For a loop over many nodes: asks for the lines that WorldTransform reads here, without waiting for them. Its
+    // parent's follow once this node's own have come.
+    void PrefetchWorld() const {
+        __builtin_prefetch(&_checkedIn);
+        __builtin_prefetch(&_world);
+    }
+    void PrefetchParentWorld() const {
+        if (_parent)
+            _parent->PrefetchWorld();
+    }
     // Changes whenever this node or one above it has moved.
     std::uint32_t TransformVersion() const {
         WorldTransform();
