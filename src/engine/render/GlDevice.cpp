@@ -113,9 +113,7 @@ bool IsTexelForPixel(const Batcher& batcher, const Batcher::Batch& batch, const 
     const std::span indices = batch.Indices();
     if (indices.empty())
         return false;
-    const auto pixel = [&](const Vertex& vertex) {
-        return (vertex.Position - place.Origin) * place.PixelsPerUnit + place.PixelMin;
-    };
+    const auto pixel = [&](const Vertex& vertex) { return place.PixelOf(vertex.Position); };
     const auto isWhole = [](glm::vec2 point) { return IsWhole(point.x) && IsWhole(point.y); };
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vertex& a = batcher.Vertices()[indices[i]];
@@ -170,7 +168,7 @@ std::optional<Rect> UprightRectangle(const Batcher& batcher, std::span<const std
     Rect bounds{glm::vec2(std::numeric_limits<float>::infinity()), glm::vec2(-std::numeric_limits<float>::infinity())};
     std::array<glm::vec2, 6> pixels;
     for (std::size_t i = 0; i < 6; ++i) {
-        pixels[i] = (batcher.Vertices()[indices[i]].Position - place.Origin) * place.PixelsPerUnit + place.PixelMin;
+        pixels[i] = place.PixelOf(batcher.Vertices()[indices[i]].Position);
         bounds = {glm::min(bounds.Min, pixels[i]), glm::max(bounds.Max, pixels[i])};
     }
     constexpr float Slack = 1e-3f;
@@ -324,15 +322,10 @@ void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::u
         open = nullptr;
 }
 
-struct PixelRect {
-    glm::ivec2 Min;
-    glm::ivec2 Size;
-};
-
-// The pixels of its target that a pass draws on.
-PixelRect ViewportOf(const RenderPass& pass) {
-    const glm::ivec2 min = glm::round(pass.Viewport.Min * glm::vec2(pass.TargetSize));
-    return {min, glm::ivec2(glm::round(pass.Viewport.Max * glm::vec2(pass.TargetSize))) - min};
+// Whether the pass clears all of its target with an opaque background.
+bool FillsOpaquely(const RenderPass& pass) {
+    const auto [min, size] = ViewportOf(pass);
+    return pass.Background && pass.Background->Channels.a == 255 && min == glm::ivec2(0) && size == pass.TargetSize;
 }
 
 // How many texels the bound storage holds across and down.
@@ -387,9 +380,8 @@ void GlDevice::Draw(std::span<const RenderPass> passes) {
     drawPasses(true);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // A first pass on the screen that clears all of it with its own opaque background leaves no black to see.
-    const auto first = std::ranges::find(passes, nullptr, &RenderPass::Target);
-    if (first == passes.end() || !first->Background || first->Background->Channels.a != 255 ||
-        ViewportOf(*first).Min != glm::ivec2(0) || ViewportOf(*first).Size != first->TargetSize)
+    if (const auto first = std::ranges::find(passes, nullptr, &RenderPass::Target);
+        first == passes.end() || !FillsOpaquely(*first))
         Clear(Color{0, 0, 0, 1});
     drawPasses(false);
     // A display that is never swapped would leave the frame queued: a software renderer then gathers the commands of
@@ -432,8 +424,7 @@ void GlDevice::Begin(const RenderPass& pass) {
     glViewport(min.x, min.y, size.x, size.y);
     // Drawing with premultiplied colours over an opaque background leaves it opaque.
     if (pass.Target)
-        pass.Target->_gpu->Opaque =
-            pass.Background && pass.Background->Channels.a == 255 && min == glm::ivec2(0) && size == pass.TargetSize;
+        pass.Target->_gpu->Opaque = FillsOpaquely(pass);
     if (!pass.Background || CoversOpaquely(pass, PlacementOf(pass), {0, 0}, size))
         return;
     if (size != pass.TargetSize) {

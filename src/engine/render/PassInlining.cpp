@@ -82,11 +82,6 @@ bool Reads(const Batcher& batcher, const Batcher::Batch& batch, const Texture* t
            effects.Mask.Image == texture;
 }
 
-glm::ivec2 ViewportSize(const RenderPass& pass) {
-    const glm::ivec2 min = glm::round(pass.Viewport.Min * glm::vec2(pass.TargetSize));
-    return glm::ivec2(glm::round(pass.Viewport.Max * glm::vec2(pass.TargetSize))) - min;
-}
-
 std::optional<InlinedPass> Inline(std::span<const RenderPass> passes, const RenderPass& drawn) {
     const Texture* texture = drawn.Target;
     if (drawn.Viewport != Rect{{0, 0}, {1, 1}} || drawn.List.View().IsEmpty())
@@ -118,7 +113,7 @@ std::optional<InlinedPass> Inline(std::span<const RenderPass> passes, const Rend
     // From the drawn pass's world to its texture's 0..1, to the quad on the screen, to the screen's pixels.
     const Rect& world = drawn.List.View();
     const Rect& view = screen->List.View();
-    const glm::vec2 screenPixels = ViewportSize(*screen);
+    const glm::vec2 screenPixels = ViewportOf(*screen).Size;
     const glm::vec2 screenPixelsPerUnit = screenPixels / view.Size();
     const glm::vec2 scale = map->Scale / world.Size();
     inlined.Place.Origin = world.Min;

@@ -7,9 +7,11 @@
 
 namespace Engine {
 
-// How a pass's world lands on the framebuffer bound for it. A pixel is (world - Origin) * PixelsPerUnit + PixelMin,
-// from the bottom left of the viewport; View takes the world to clip space, as the shader wants it.
+// How a pass's world lands on the framebuffer bound for it. View takes the world to clip space, as the shader wants it.
 struct Placement {
+    // From the bottom left of the viewport.
+    glm::vec2 PixelOf(glm::vec2 world) const { return (world - Origin) * PixelsPerUnit + PixelMin; }
+
     glm::vec4 View;
     glm::vec2 Origin;
     glm::vec2 PixelsPerUnit;

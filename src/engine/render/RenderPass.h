@@ -16,4 +16,15 @@ struct RenderPass {
     DrawList List;
 };
 
+struct PixelBounds {
+    glm::ivec2 Min;
+    glm::ivec2 Size;
+};
+
+// The pixels of its target that a pass draws on.
+inline PixelBounds ViewportOf(const RenderPass& pass) {
+    const glm::ivec2 min = glm::round(pass.Viewport.Min * glm::vec2(pass.TargetSize));
+    return {min, glm::ivec2(glm::round(pass.Viewport.Max * glm::vec2(pass.TargetSize))) - min};
+}
+
 } // namespace Engine
