@@ -71,6 +71,16 @@ float IsInside(vec2 point) { return float(point == clamp(point, 0.0, 1.0)); }
 // The full-size level, for coordinates that jump.
 vec4 Read(sampler2D image, vec4 rect, vec2 point) { return textureLod(image, At(rect, point), 0.0); }
 
+#if DISTANCE_FIELD || MIXED
+// How much of the pixel a glyph covers, from the field's value there, the change of uv across and up the pixel, and
+// the field's width in texels.
+vec4 Coverage(float value, vec2 across, vec2 up, int fieldWidth) {
+    float texelsPerPixel = 0.5 * (length(across) + length(up)) * float(fieldWidth);
+    float texelsInside = (value - vEdge) * 2.0 * float(SPREAD);
+    return vec4(clamp(texelsInside / texelsPerPixel + 0.5, 0.0, 1.0));
+}
+#endif
+
 vec4 Picture(vec2 uv) {
 #if MIXED
     // A triangle is all text or all art, so a branch on its edge leaves each pixel one texture to read. What needs
@@ -80,20 +90,15 @@ vec4 Picture(vec2 uv) {
 #if MIP_LEVELS
     vec4 art = texture(uImage, uv, -0.6);
 #endif
-    if (vEdge > 0.0) {
-        float texelsPerPixel = 0.5 * (length(across) + length(up)) * float(textureSize(uField, 0).x);
-        float texelsInside = (textureLod(uField, uv, 0.0).r - vEdge) * 2.0 * float(SPREAD);
-        return vec4(clamp(texelsInside / texelsPerPixel + 0.5, 0.0, 1.0));
-    }
+    if (vEdge > 0.0)
+        return Coverage(textureLod(uField, uv, 0.0).r, across, up, textureSize(uField, 0).x);
 #if MIP_LEVELS
     return art;
 #else
     return textureLod(uImage, uv, 0.0);
 #endif
 #elif DISTANCE_FIELD
-    float texelsPerPixel = 0.5 * (length(dFdx(uv)) + length(dFdy(uv))) * float(textureSize(uImage, 0).x);
-    float texelsInside = (texture(uImage, uv).r - vEdge) * 2.0 * float(SPREAD);
-    return vec4(clamp(texelsInside / texelsPerPixel + 0.5, 0.0, 1.0));
+    return Coverage(texture(uImage, uv).r, dFdx(uv), dFdy(uv), textureSize(uImage, 0).x);
 #elif MIP_LEVELS
     // The bias keeps a level until it is halved on screen, which is as far as bilinear filtering stays clean.
     return texture(uImage, uv, -0.6);
