@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 namespace Testing {
 
 using Pixel = glm::u8vec4;
@@ -76,6 +78,18 @@ protected:
             return testing::AssertionSuccess();
         return testing::AssertionFailure()
                << fmt::format("the pixel is {} {} {} {}", actual.r, actual.g, actual.b, actual.a);
+    }
+
+    // Every tenth of a unit from `from` up to `to` shows the last of `drawn` that covers it, or black.
+    void ExpectLayered(std::span<const std::pair<Engine::Rect, Pixel>> drawn, glm::vec2 from, glm::vec2 to) const {
+        for (float y = from.y; y < to.y; y += 0.1f) {
+            for (float x = from.x; x < to.x; x += 0.1f) {
+                Pixel expected = Black;
+                for (const auto& [area, color] : drawn)
+                    expected = area.Contains({x, y}) ? color : expected;
+                ASSERT_TRUE(Shows({x, y}, expected)) << x << ", " << y;
+            }
+        }
     }
 
     Engine::Camera& View = Engine::Node::Create("Camera").Add<Engine::Camera>();

@@ -405,14 +405,7 @@ TEST_F(Rendering, BatchingNeverChangesThePicture) {
     Shoot();
 
     EXPECT_LT(DrawCalls(), 40);
-    for (float y = -4.45f; y < 4.5f; y += 0.1f) {
-        for (float x = -2.45f; x < 2.5f; x += 0.1f) {
-            Pixel expected = Black;
-            for (const auto& [area, color] : drawn)
-                expected = area.Contains({x, y}) ? color : expected;
-            ASSERT_TRUE(Shows({x, y}, expected)) << x << ", " << y;
-        }
-    }
+    ExpectLayered(drawn, {-2.45f, -4.45f}, {2.5f, 4.5f});
 }
 
 // Small art and text that take turns over each other, as an icon and its amount do.
@@ -508,14 +501,7 @@ TEST_F(MixedBatches, NeverChangeThePicture) {
 
     // Plain batches alone take 36.
     EXPECT_LT(DrawCalls(), 32);
-    for (float y = -4.45f; y < 4.5f; y += 0.1f) {
-        for (float x = -2.65f; x < 2.7f; x += 0.1f) {
-            Pixel expected = Black;
-            for (const auto& [area, color] : drawn)
-                expected = area.Contains({x, y}) ? color : expected;
-            ASSERT_TRUE(Shows({x, y}, expected)) << x << ", " << y;
-        }
-    }
+    ExpectLayered(drawn, {-2.65f, -4.45f}, {2.7f, 4.5f});
 }
 
 TEST_F(Rendering, BrokenDrawablesSpareTheRestOfTheFrame) {
