@@ -1,5 +1,7 @@
 #include "engine/core/ObjectMemory.h"
 
+#include "engine/core/PageArena.h"
+
 #include <mutex>
 
 namespace Engine {
@@ -21,7 +23,8 @@ private:
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
     std::mutex _mutex;
-    std::pmr::unsynchronized_pool_resource _pools;
+    PageArena _pages;
+    std::pmr::unsynchronized_pool_resource _pools{&_pages};
 };
 
 }

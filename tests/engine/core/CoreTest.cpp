@@ -1,4 +1,5 @@
 #include "engine/core/ObjectPool.h"
+#include "engine/core/PageArena.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -6,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <cstring>
 #include <set>
 
 namespace Engine {
@@ -65,6 +68,34 @@ TEST(ObjectPool, IsLastInFirstOutBoundedAndRefusesADoubleRelease) {
     EXPECT_EQ(*pool.Get(), 2);
     EXPECT_EQ(*pool.Get(), 1);
     EXPECT_EQ(*pool.Get(), 4);
+}
+
+TEST(PageArena, AlignsKeepsBlocksApartAndReusesWhatIsGivenBack) {
+    PageArena arena(PageArena::PageSize);
+    const auto address = [](void* block) { return reinterpret_cast<std::uintptr_t>(block); };
+    std::vector<std::pair<char*, std::size_t>> blocks;
+    for (const auto [bytes, alignment] :
+         {std::pair<std::size_t, std::size_t>{3, 1}, {24, 8}, {100, 64}, {5000, 4096}}) {
+        auto* block = static_cast<char*>(arena.allocate(bytes, alignment));
+        EXPECT_EQ(address(block) % alignment, 0U) << bytes;
+        std::memset(block, static_cast<int>(bytes), bytes);
+        blocks.emplace_back(block, bytes);
+    }
+    EXPECT_EQ(address(blocks[0].first) % PageArena::PageSize, 0U);
+    for (const auto& [block, bytes] : blocks)
+        EXPECT_EQ(block[bytes - 1], static_cast<char>(bytes)) << "overlapped: " << bytes;
+
+    // Larger than a region: it gets one of its own, and the arena goes on from there.
+    void* large = arena.allocate(3 * PageArena::PageSize, 16);
+    EXPECT_EQ(arena.ReservedBytes(), 5 * PageArena::PageSize);
+    std::memset(large, 1, 3 * PageArena::PageSize);
+
+    arena.deallocate(large, 3 * PageArena::PageSize, 16);
+    arena.deallocate(blocks[1].first, 24, 8);
+    EXPECT_NE(arena.allocate(24, 16), blocks[1].first);
+    EXPECT_EQ(arena.allocate(24, 8), blocks[1].first);
+    EXPECT_EQ(arena.allocate(3 * PageArena::PageSize, 16), large);
+    EXPECT_EQ(arena.ReservedBytes(), 5 * PageArena::PageSize);
 }
 
 TEST(Ref, APooledObjectsOldHandlesDoNotSeeItsNextUse) {

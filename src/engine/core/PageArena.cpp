@@ -1,0 +1,85 @@
+#include "engine/core/PageArena.h"
+
+#include <sys/mman.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_LEAK_ROOTS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_LEAK_ROOTS 1
+#endif
+#endif
+#ifdef ENGINE_LEAK_ROOTS
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+namespace Engine {
+
+namespace {
+
+std::size_t RoundUp(std::size_t value, std::size_t step) {
+    return (value + step - 1) / step * step;
+}
+
+}
+
+PageArena::~PageArena() {
+    for (const auto& [region, size] : _regions) {
+#ifdef ENGINE_LEAK_ROOTS
+        __lsan_unregister_root_region(region, size);
+#endif
+        munmap(region, size);
+    }
+}
+
+void* PageArena::do_allocate(std::size_t bytes, std::size_t alignment) {
+    bytes = std::max<std::size_t>(bytes, 1);
+    if (const auto kept = _returned.find({bytes, alignment}); kept != _returned.end() && !kept->second.empty()) {
+        void* block = kept->second.back();
+        kept->second.pop_back();
+        return block;
+    }
+    auto at = reinterpret_cast<std::uintptr_t>(_next);
+    at = RoundUp(at, alignment);
+    if (!_next || at + bytes > reinterpret_cast<std::uintptr_t>(_end)) {
+        // What is left of the last region stays unused.
+        Reserve(RoundUp(bytes + alignment, PageSize));
+        at = RoundUp(reinterpret_cast<std::uintptr_t>(_next), alignment);
+    }
+    _next = reinterpret_cast<char*>(at + bytes);
+    return reinterpret_cast<void*>(at);
+}
+
+void PageArena::do_deallocate(void* block, std::size_t bytes, std::size_t alignment) {
+    _returned[{std::max<std::size_t>(bytes, 1), alignment}].push_back(block);
+}
+
+void PageArena::Reserve(std::size_t bytes) {
+    const std::size_t size = std::max(bytes, _regionSize);
+    // A little more than asked for, so that the region can begin on a page boundary.
+    void* mapped = mmap(nullptr, size + PageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto begin = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = RoundUp(begin, PageSize);
+    if (aligned > begin)
+        munmap(mapped, aligned - begin);
+    if (const std::size_t tail = PageSize - (aligned - begin); tail > 0)
+        munmap(reinterpret_cast<void*>(aligned + size), tail);
+    _next = reinterpret_cast<char*>(aligned);
+    _end = _next + size;
+    _reserved += size;
+    _regions.emplace_back(_next, size);
+#ifdef ENGINE_LEAK_ROOTS
+    // What objects here point to is still reachable for the leak check.
+    __lsan_register_root_region(_next, size);
+#endif
+    // Where the system gives no large pages, the region works as it is.
+    madvise(_next, size, MADV_HUGEPAGE);
+}
+
+}
