@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/content/Content.h"
 #include "engine/content/PackedArt.h"
+#include "engine/platform/LargePages.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "launch/Launch.h"
 
@@ -27,6 +28,7 @@ void ShowIcon(Engine::Window& window) {
 }
 
 int main(int argc, char** argv) try {
+    Engine::StartWithLargePages(argv);
     Launch::Options options;
     bool developer = false;
     CLI::App program("Brimlet: squeeze the monsters, mix the potion, hold the castle.");

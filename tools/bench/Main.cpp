@@ -1,5 +1,6 @@
 #include "bench/Alone.h"
 #include "bench/Bars.h"
+#include "engine/platform/LargePages.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -41,6 +42,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the game starts.
+    Engine::StartWithLargePages(argv);
     // The software renderer's threads, as the floors were taken. A caller's own choice stands.
     setenv("LP_NUM_THREADS", "4", 0);
 
