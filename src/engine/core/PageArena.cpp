@@ -21,6 +21,8 @@ namespace Engine {
 
 namespace {
 
+constexpr std::size_t CacheLine = 64;
+
 std::size_t RoundUp(std::size_t value, std::size_t step) {
     return (value + step - 1) / step * step;
 }
@@ -43,12 +45,13 @@ void* PageArena::do_allocate(std::size_t bytes, std::size_t alignment) {
         kept->second.pop_back();
         return block;
     }
-    auto at = reinterpret_cast<std::uintptr_t>(_next);
-    at = RoundUp(at, alignment);
+    // On a cache line at least, as the system's own blocks are, so that a pool's blocks lie alike on their lines.
+    const std::size_t boundary = std::max(alignment, CacheLine);
+    auto at = RoundUp(reinterpret_cast<std::uintptr_t>(_next), boundary);
     if (!_next || at + bytes > reinterpret_cast<std::uintptr_t>(_end)) {
         // What is left of the last region stays unused.
-        Reserve(RoundUp(bytes + alignment, PageSize));
-        at = RoundUp(reinterpret_cast<std::uintptr_t>(_next), alignment);
+        Reserve(RoundUp(bytes + boundary, PageSize));
+        at = RoundUp(reinterpret_cast<std::uintptr_t>(_next), boundary);
     }
     _next = reinterpret_cast<char*>(at + bytes);
     return reinterpret_cast<void*>(at);

@@ -77,7 +77,7 @@ TEST(PageArena, AlignsKeepsBlocksApartAndReusesWhatIsGivenBack) {
     for (const auto [bytes, alignment] :
          {std::pair<std::size_t, std::size_t>{3, 1}, {24, 8}, {100, 64}, {5000, 4096}}) {
         auto* block = static_cast<char*>(arena.allocate(bytes, alignment));
-        EXPECT_EQ(address(block) % alignment, 0U) << bytes;
+        EXPECT_EQ(address(block) % std::max<std::size_t>(alignment, 64), 0U) << bytes;
         std::memset(block, static_cast<int>(bytes), bytes);
         blocks.emplace_back(block, bytes);
     }
