@@ -69,7 +69,7 @@ void DrawQueue::Add(Drawable& drawable) {
     // A run that never draws never sorts.
     if (_gaps > 256 + _queue.size() / 2)
         Sort();
-    drawable._slot = _queue.size();
+    drawable._slot = static_cast<std::uint32_t>(_queue.size());
     _queue.push_back({.Target = &drawable, .Sequence = _sequence++});
     ++_queueVersion;
 }
@@ -86,7 +86,7 @@ void DrawQueue::Remove(Drawable& drawable) {
 void DrawQueue::Sort() {
     const auto renumber = [&](std::size_t from, std::size_t to) {
         for (std::size_t slot = from; slot < to; ++slot)
-            _queue[slot].Target->_slot = slot;
+            _queue[slot].Target->_slot = static_cast<std::uint32_t>(slot);
     };
     const bool hadGaps = std::exchange(_gaps, 0) > 0;
     if (hadGaps) {
