@@ -67,6 +67,9 @@ struct QueuedDrawable {
     bool Grouped = false;
     // Its node's, when it was ranked, so that a camera passes over what it does not see without reading it.
     Engine::Layer Layer;
+    // A sprite renderer, which is drawn without a look at its virtual table: most drawables are sprites, and the table
+    // lies on a line that nothing else reads in a frame.
+    bool IsSprite = false;
 };
 
 // Draws everything under its node as one thing, at the group's own place in the order. Inside, equals are drawn in

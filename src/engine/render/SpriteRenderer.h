@@ -26,6 +26,8 @@ public:
     glm::vec2 Size{1};
 
 private:
+    friend class DrawQueue;
+
     void Draw(DrawList& list) override;
     Rect Area() const;
     Affine Flipped(Affine transform) const;
