@@ -11,7 +11,8 @@ struct Affine {
     glm::vec3 Origin{0.0f};
     float DepthScale = 1.0f;
 
-    // Rotation is in degrees. Turning about x or y foreshortens, so a half turn mirrors.
+    // Rotation is in degrees. Turning about x or y foreshortens, so a half turn mirrors. Inline, for the nodes that
+    // compose their placements every frame.
     static Affine Compose(glm::vec3 position, glm::vec3 rotation, glm::vec3 scale);
 
     glm::vec2 Vector(glm::vec2 v) const { return X * v.x + Y * v.y; }
@@ -31,5 +32,23 @@ struct Affine {
     }
     friend bool operator==(const Affine&, const Affine&) = default;
 };
+
+inline Affine Affine::Compose(glm::vec3 position, glm::vec3 rotation, glm::vec3 scale) {
+    Affine result{{scale.x, 0.0f}, {0.0f, scale.y}, position, scale.z};
+    if (rotation.z != 0.0f) {
+        const float radians = glm::radians(rotation.z);
+        const float sine = std::sin(radians);
+        const float cosine = std::cos(radians);
+        result.X = glm::vec2(cosine, sine) * scale.x;
+        result.Y = glm::vec2(-sine, cosine) * scale.y;
+    }
+    if (rotation.x != 0.0f || rotation.y != 0.0f) {
+        const glm::vec2 tilt = glm::radians(glm::vec2(rotation));
+        const Affine tilted{{std::cos(tilt.y), 0.0f}, {std::sin(tilt.x) * std::sin(tilt.y), std::cos(tilt.x)}};
+        result.X = tilted.Vector(result.X);
+        result.Y = tilted.Vector(result.Y);
+    }
+    return result;
+}
 
 }

@@ -11,9 +11,9 @@ template <class T>
 class AppendBuffer {
 public:
     // The caller writes all of them.
-    T* Append(std::size_t count) {
+    [[gnu::always_inline]] T* Append(std::size_t count) {
         if (_size + count > _storage.size()) [[unlikely]]
-            _storage.resize(2 * (_size + count));
+            Grow(_size + count);
         _size += count;
         return _storage.data() + _size - count;
     }
@@ -23,6 +23,9 @@ public:
     std::span<const T> View() const { return {_storage.data(), _size}; }
 
 private:
+    // Apart, so that what Append leaves in its callers is a comparison and an addition.
+    [[gnu::noinline]] void Grow(std::size_t size) { _storage.resize(2 * size); }
+
     std::vector<T> _storage;
     std::size_t _size = 0;
 };

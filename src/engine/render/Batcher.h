@@ -51,8 +51,9 @@ public:
     // The index of these effects, for a DrawState.
     int Intern(const Effects& effects);
 
-    // `min` and `max` bound the geometry. The caller writes the quad's four vertices.
-    Vertex* AddQuad(const DrawState& state, glm::vec2 min, glm::vec2 max, Mixing mixing) {
+    // `min` and `max` bound the geometry. The caller writes the quad's four vertices. Always inline, as is Append:
+    // most of a frame is plain sprites, which come through here one by one.
+    [[gnu::always_inline]] Vertex* AddQuad(const DrawState& state, glm::vec2 min, glm::vec2 max, Mixing mixing) {
         Batch* batch = _count > 0 ? &_batches[_count - 1] : nullptr;
         if (batch && batch->State == state)
             Note(*batch, mixing, min, max);

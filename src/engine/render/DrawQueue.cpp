@@ -12,14 +12,20 @@ namespace Engine {
 
 namespace {
 
-QueuedDrawable Ranked(Drawable& drawable, std::uint64_t sequence) {
+QueuedDrawable Ranked(const QueuedDrawable& entry) {
+    const Drawable& drawable = *entry.Target;
     const Node& node = drawable.GetNode();
     const float depth = node.WorldTransform().Origin.z;
-    return {.Target = &drawable,
+    return {.Target = entry.Target,
             .Rank = (static_cast<std::int64_t>(drawable.SortingLayer) << 32) + drawable.SortingOrder,
             .Depth = std::isnan(depth) ? 0 : depth,
-            .Sequence = sequence,
-            .Layer = node.GetLayer()};
+            .Sequence = entry.Sequence,
+            .Layer = node.GetLayer(),
+            .IsSprite = entry.IsSprite};
+}
+
+bool IsSprite(const Drawable& drawable) {
+    return dynamic_cast<const SpriteRenderer*>(&drawable) != nullptr;
 }
 
 // A crowd's members lie wherever they were made, and ranking one after another would wait on each one's misses in turn:
@@ -69,8 +75,8 @@ void DrawQueue::Add(Drawable& drawable) {
     // A run that never draws never sorts.
     if (_gaps > 256 + _queue.size() / 2)
         Sort();
-    drawable._slot = _queue.size();
-    _queue.push_back({.Target = &drawable, .Sequence = _sequence++});
+    drawable._slot = static_cast<std::uint32_t>(_queue.size());
+    _queue.push_back({.Target = &drawable, .Sequence = _sequence++, .IsSprite = IsSprite(drawable)});
     ++_queueVersion;
 }
 
@@ -86,7 +92,7 @@ void DrawQueue::Remove(Drawable& drawable) {
 void DrawQueue::Sort() {
     const auto renumber = [&](std::size_t from, std::size_t to) {
         for (std::size_t slot = from; slot < to; ++slot)
-            _queue[slot].Target->_slot = slot;
+            _queue[slot].Target->_slot = static_cast<std::uint32_t>(slot);
     };
     const bool hadGaps = std::exchange(_gaps, 0) > 0;
     if (hadGaps) {
@@ -104,7 +110,7 @@ void DrawQueue::Sort() {
 
     for (QueuedDrawable& entry : _queue)
         if (!entry.Grouped)
-            entry = Ranked(*entry.Target, entry.Sequence);
+            entry = Ranked(entry);
     auto grouped = std::ranges::find_if(_queue, &QueuedDrawable::Grouped);
     const bool placed = std::ranges::all_of(grouped, _queue.end(), &QueuedDrawable::Grouped);
     if (!placed || !std::ranges::is_sorted(_queue.begin(), grouped, DrawnBefore)) {
@@ -124,7 +130,7 @@ void DrawQueue::DrawGroup(SortingGroup& group, DrawList& list) {
     if (std::exchange(group._rankedIn, _sorts) != _sorts) {
         ForeseeRanks(group._members);
         for (QueuedDrawable& member : group._members)
-            member = Ranked(*member.Target, member.Sequence);
+            member = Ranked(member);
         if (!std::ranges::is_sorted(group._members, DrawnBefore))
             std::ranges::sort(group._members, DrawnBefore);
     }
@@ -144,7 +150,8 @@ void DrawQueue::Regroup() {
 void DrawQueue::Gather(SortingGroup& group, Node& node) {
     const auto take = [&](Drawable& member) {
         _queue[member._slot].Grouped = true;
-        group._members.push_back({.Target = &member, .Sequence = group._members.size()});
+        group._members.push_back(
+            {.Target = &member, .Sequence = group._members.size(), .IsSprite = _queue[member._slot].IsSprite});
     };
     const auto isQueued = [](const Drawable* drawable) { return drawable && drawable->_slot != Drawable::NotQueued; };
 
@@ -176,7 +183,13 @@ void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& li
         if (mask)
             list.PushMask(*mask->Sprite, mask->GetNode().WorldTransform(), mask->Sprite->Bounds(),
                           drawable->Masking == MaskMode::Outside);
-        if (!Guarded([&] { drawable->Draw(list); }))
+        const bool drawn = Guarded([&] {
+            if (entry.IsSprite)
+                static_cast<SpriteRenderer*>(drawable)->Draw(list);
+            else
+                drawable->Draw(list);
+        });
+        if (!drawn)
             list.DropClipsAndMasks();
         if (mask)
             list.PopMask();

@@ -26,10 +26,22 @@ public:
     // An unknown name is logged and changes nothing.
     void SetSortingLayer(std::string_view name);
 
-    // What each frame reads of it lies together, after its node.
+    // MakeObject puts a component 24 bytes into a block that begins a cache line, so that its own lines begin at 40,
+    // 104 and 168. What a frame reads of a drawable lies on the line from its node pointer on, and the mask, which only
+    // masking reads, comes last, so that what a sprite renderer is drawn from ends on the next line.
     Engine::SortingLayer SortingLayer = Engine::SortingLayer::Default;
     int SortingOrder = 0;
     MaskMode Masking = MaskMode::None;
+
+private:
+    friend class DrawQueue;
+
+    static constexpr std::uint32_t NotQueued = -1;
+
+    // In what would be padding before the material.
+    std::uint32_t _slot = NotQueued;
+
+public:
     // Null draws plainly.
     std::shared_ptr<Engine::Material> Material;
     PropertyBlock Properties;
@@ -42,13 +54,6 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    friend class DrawQueue;
-
-    static constexpr std::size_t NotQueued = -1;
-
-    std::size_t _slot = NotQueued;
 };
 
 // A drawable with its place in the order.
@@ -62,6 +67,9 @@ struct QueuedDrawable {
     bool Grouped = false;
     // Its node's, when it was ranked, so that a camera passes over what it does not see without reading it.
     Engine::Layer Layer;
+    // A sprite renderer, which is drawn without a look at its virtual table: most drawables are sprites, and the table
+    // lies on a line that nothing else reads in a frame.
+    bool IsSprite = false;
 };
 
 // Draws everything under its node as one thing, at the group's own place in the order. Inside, equals are drawn in

@@ -16,15 +16,18 @@ public:
     Rect LocalBounds() const;
     Rect WorldBounds() const;
 
-    std::shared_ptr<Engine::Sprite> Sprite;
-    Engine::Color Color{1, 1, 1, 1};
+    // In this order, what drawing a plain sprite reads ends with Color (see Drawable).
     bool FlipX = false;
     bool FlipY = false;
     SpriteDrawMode DrawMode = SpriteDrawMode::Simple;
+    std::shared_ptr<Engine::Sprite> Sprite;
+    Engine::Color Color{1, 1, 1, 1};
     // In world units, for the sliced and the tiled mode.
     glm::vec2 Size{1};
 
 private:
+    friend class DrawQueue;
+
     void Draw(DrawList& list) override;
     Rect Area() const;
     Affine Flipped(Affine transform) const;

@@ -12,6 +12,9 @@ namespace Engine {
 struct VertexColor {
     VertexColor() = default;
     VertexColor(const Color& color) {
+        // Most of what is drawn is untinted, and white comes out of the arithmetic below as it went in.
+        if (color == Color{1, 1, 1, 1})
+            return;
         const float alpha = Clamp01(color.a) * 255;
         const glm::vec4 scaled(Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, alpha);
         Channels = scaled + 0.5f;

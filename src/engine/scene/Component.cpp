@@ -32,16 +32,18 @@ void Component::DestroyComponentNow() {
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (_finished || !_node || !_node->IsActiveInHierarchy())
         return {};
-    std::erase_if(_routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    if (!_routines)
+        _routines = std::make_unique<std::vector<RoutineHandle>>();
+    std::erase_if(*_routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
     // Listed first: its first step may already deactivate the node.
-    _routines.emplace_back(*routine._unstarted);
+    _routines->emplace_back(*routine._unstarted);
     return std::move(routine).Start();
 }
 
 void Component::StopAllRoutines() {
-    while (!_routines.empty()) {
-        RoutineHandle handle = _routines.back();
-        _routines.pop_back();
+    while (_routines && !_routines->empty()) {
+        RoutineHandle handle = _routines->back();
+        _routines->pop_back();
         handle.Stop();
     }
 }

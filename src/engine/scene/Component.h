@@ -3,6 +3,7 @@
 #include "engine/async/Routine.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -85,7 +86,8 @@ private:
     void Refresh();
     void Finish();
 
-    Node* _node = nullptr;
+    // The flags fill what would be padding after Object's fields, and the routines, which few components run, lie
+    // elsewhere, so that a drawable's fields follow the node pointer on its cache line (see Drawable).
     bool _enabled = true;
     bool _created = false;
     bool _live = false;
@@ -93,7 +95,8 @@ private:
     bool _finished = false;
     bool _wantsFrame = true;
     bool _wantsLateFrame = true;
-    std::vector<RoutineHandle> _routines;
+    Node* _node = nullptr;
+    std::unique_ptr<std::vector<RoutineHandle>> _routines;
 };
 
 }
