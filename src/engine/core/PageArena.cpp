@@ -45,12 +45,15 @@ void* PageArena::do_allocate(std::size_t bytes, std::size_t alignment) {
         kept->second.pop_back();
         return block;
     }
-    // On a cache line at least, as the system's own blocks are, so that a pool's blocks lie alike on their lines.
+    // On a cache line at least, so that each block of a pool whose blocks are a multiple of a line begins one.
     const std::size_t boundary = std::max(alignment, CacheLine);
+    if (bytes > SIZE_MAX / 2 || boundary > SIZE_MAX / 2)
+        throw std::bad_alloc();
     auto at = RoundUp(reinterpret_cast<std::uintptr_t>(_next), boundary);
-    if (!_next || at + bytes > reinterpret_cast<std::uintptr_t>(_end)) {
-        // What is left of the last region stays unused.
-        Reserve(RoundUp(bytes + boundary, PageSize));
+    if (const auto end = reinterpret_cast<std::uintptr_t>(_end); !_next || at > end || bytes > end - at) {
+        // What is left of the last region stays unused. A region begins on a page, so it needs room for more only
+        // where the alignment is coarser.
+        Reserve(RoundUp(bytes, PageSize) + (boundary > PageSize ? boundary - PageSize : 0));
         at = RoundUp(reinterpret_cast<std::uintptr_t>(_next), boundary);
     }
     _next = reinterpret_cast<char*>(at + bytes);

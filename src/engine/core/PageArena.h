@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory_resource>
 #include <vector>
@@ -13,7 +14,9 @@ class PageArena final : public std::pmr::memory_resource {
 public:
     static constexpr std::size_t PageSize = std::size_t{2} << 20;
 
-    explicit PageArena(std::size_t regionSize = 16 * PageSize) : _regionSize(regionSize) {}
+    // Regions are whole pages.
+    explicit PageArena(std::size_t regionSize = 16 * PageSize)
+        : _regionSize((std::max<std::size_t>(regionSize, 1) + PageSize - 1) / PageSize * PageSize) {}
     PageArena(const PageArena&) = delete;
     PageArena& operator=(const PageArena&) = delete;
     ~PageArena() override;

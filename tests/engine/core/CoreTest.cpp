@@ -87,8 +87,13 @@ TEST(PageArena, AlignsKeepsBlocksApartAndReusesWhatIsGivenBack) {
 
     // Larger than a region: it gets one of its own, and the arena goes on from there.
     void* large = arena.allocate(3 * PageArena::PageSize, 16);
-    EXPECT_EQ(arena.ReservedBytes(), 5 * PageArena::PageSize);
+    EXPECT_EQ(arena.ReservedBytes(), 4 * PageArena::PageSize);
     std::memset(large, 1, 3 * PageArena::PageSize);
+
+    // The large block filled its region, so the next new one begins another.
+    auto* next = static_cast<char*>(arena.allocate(24, 16));
+    EXPECT_EQ(arena.ReservedBytes(), 5 * PageArena::PageSize);
+    EXPECT_TRUE(next < static_cast<char*>(large) || next >= static_cast<char*>(large) + 3 * PageArena::PageSize);
 
     arena.deallocate(large, 3 * PageArena::PageSize, 16);
     arena.deallocate(blocks[1].first, 24, 8);
