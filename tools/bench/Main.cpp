@@ -42,12 +42,13 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the game starts.
-    Engine::StartWithLargePages(argv);
+    const bool measuring = argc == 3 && std::string_view(argv[1]) == Bench::AloneOption;
+    // As the game starts, but for the bare GL context that the game's start is measured against.
+    if (!measuring || std::string_view(argv[2]) != "bare")
+        Engine::StartWithLargePages(argv);
     // The software renderer's threads, as the floors were taken. A caller's own choice stands.
     setenv("LP_NUM_THREADS", "4", 0);
 
-    const bool measuring = argc == 3 && std::string_view(argv[1]) == Bench::AloneOption;
     std::unique_ptr<benchmark::BenchmarkReporter> display;
     if (!measuring) {
         benchmark::Initialize(&argc, argv);
