@@ -2,14 +2,7 @@
 
 #include <sys/mman.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_LEAK_ROOTS 1
-#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define ENGINE_LEAK_ROOTS 1
-#endif
-#endif
-#ifdef ENGINE_LEAK_ROOTS
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -29,9 +22,11 @@ std::size_t RoundUp(std::size_t value, std::size_t step) {
 
 }
 
+PageArena::PageArena(std::size_t regionSize) : _regionSize(RoundUp(std::max<std::size_t>(regionSize, 1), PageSize)) {}
+
 PageArena::~PageArena() {
     for (const auto& [region, size] : _regions) {
-#ifdef ENGINE_LEAK_ROOTS
+#if __has_feature(address_sanitizer)
         __lsan_unregister_root_region(region, size);
 #endif
         munmap(region, size);
@@ -80,7 +75,7 @@ void PageArena::Reserve(std::size_t bytes) {
     _end = _next + size;
     _reserved += size;
     _regions.emplace_back(_next, size);
-#ifdef ENGINE_LEAK_ROOTS
+#if __has_feature(address_sanitizer)
     // What objects here point to is still reachable for the leak check.
     __lsan_register_root_region(_next, size);
 #endif

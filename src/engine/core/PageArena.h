@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <map>
 #include <memory_resource>
 #include <vector>
@@ -15,8 +14,7 @@ public:
     static constexpr std::size_t PageSize = std::size_t{2} << 20;
 
     // Regions are whole pages.
-    explicit PageArena(std::size_t regionSize = 16 * PageSize)
-        : _regionSize((std::max<std::size_t>(regionSize, 1) + PageSize - 1) / PageSize * PageSize) {}
+    explicit PageArena(std::size_t regionSize = 16 * PageSize);
     PageArena(const PageArena&) = delete;
     PageArena& operator=(const PageArena&) = delete;
     ~PageArena() override;

@@ -17,15 +17,8 @@ constexpr const char* Tunables = "GLIBC_TUNABLES";
 constexpr const char* CallersTunables = "BRIMLET_CALLERS_TUNABLES";
 
 // Sanitizers bring an allocator of their own, which the tunable does not reach.
-bool UnderSanitizer() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return true;
-#elif defined(__has_feature)
-    return __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer);
-#else
-    return false;
-#endif
-}
+constexpr bool UnderSanitizer =
+    __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer);
 
 std::string_view Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -48,7 +41,7 @@ void StartWithLargePages(char** argv) {
         return RestoreCallersTunables(saved);
     const char* tunables = std::getenv(Tunables);
     // A program that the loader was asked to run has the loader for its image, and a secure one gets no tunables.
-    if ((tunables && std::string_view(tunables).find(Tunable) != std::string_view::npos) || UnderSanitizer() ||
+    if ((tunables && std::string_view(tunables).find(Tunable) != std::string_view::npos) || UnderSanitizer ||
         Variable("LD_PRELOAD").find("vgpreload") != std::string_view::npos || getauxval(AT_BASE) == 0 ||
         getauxval(AT_SECURE) != 0)
         return;
