@@ -3,6 +3,7 @@
 #include "engine/animation/BoneFollower.h"
 #include "engine/async/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/DrawList.h"
 
 namespace Engine {
@@ -165,6 +166,17 @@ void SkeletonPlayer::SetRunning(bool running) {
             Advance(Unscaled ? Time::UnscaledDelta() : Time::Delta());
     });
     Prepare();
+}
+
+void SkeletonPlayer::ForeseeEmit(int step) const {
+    if (step == 0) {
+        __builtin_prefetch(&Skeleton);
+        __builtin_prefetch(&_pose);
+        __builtin_prefetch(&_placements);
+        return;
+    }
+    PrefetchAll(std::span(_pose.Slots));
+    PrefetchAll(std::span(_placements));
 }
 
 void SkeletonPlayer::Emit(DrawList& list, const Material* material, const PropertyBlock* properties,

@@ -74,6 +74,8 @@ protected:
     void SetRunning(bool running);
     void Emit(DrawList& list, const Material* material, const PropertyBlock* properties, const Affine& toWorld,
               Color tint);
+    // Asks for what Emit reads: at step 0 the player's own lines, at step 1 what they point to.
+    void ForeseeEmit(int step) const;
 
     template <class T>
     static void DescribePlayer(TypeBuilder<T>& type) {

@@ -20,6 +20,11 @@ void SkeletonRenderer::Draw(DrawList& list) {
     Emit(list, Material.get(), &Properties, GetNode().WorldTransform(), Color);
 }
 
+void SkeletonRenderer::Foresee(int step) const {
+    MeshRenderer::Foresee(step);
+    ForeseeEmit(step);
+}
+
 ENGINE_DESCRIBE(Engine::SkeletonRenderer, MeshRenderer) {
     DescribePlayer(type);
     ENGINE_FIELDS(Color);

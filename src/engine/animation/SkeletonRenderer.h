@@ -18,6 +18,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Draw(DrawList& list) override;
+    void Foresee(int step) const override;
 };
 
 }

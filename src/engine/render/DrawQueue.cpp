@@ -1,6 +1,7 @@
 #include "engine/render/DrawQueue.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -21,26 +22,49 @@ QueuedDrawable Ranked(const QueuedDrawable& entry) {
             .Depth = std::isnan(depth) ? 0 : depth,
             .Sequence = entry.Sequence,
             .Layer = node.GetLayer(),
-            .IsSprite = entry.IsSprite};
+            .IsSprite = entry.IsSprite,
+            .IsGroup = entry.IsGroup};
 }
 
 bool IsSprite(const Drawable& drawable) {
     return dynamic_cast<const SpriteRenderer*>(&drawable) != nullptr;
 }
 
-// A crowd's members lie wherever they were made, and ranking one after another would wait on each one's misses in turn:
-// its drawable, then its node, then the node's parent. Asked for together, a level at a time, they overlap.
-void ForeseeRanks(std::span<const QueuedDrawable> members) {
-    for (const QueuedDrawable& member : members) {
-        __builtin_prefetch(member.Target);
-        __builtin_prefetch(&member.Target->SortingLayer);
+bool IsGroup(const Drawable& drawable) {
+    return dynamic_cast<const SortingGroup*>(&drawable) != nullptr;
+}
+
+// A crowd's drawables lie wherever they were made, and ranking and drawing one after another would wait on each one's
+// misses in turn: its drawable, then its node, then each node above. Asked for a step at a time, each step once the
+// lines of the one before have come, the misses of many overlap. Step 1 asks for the drawable; 2 for its node's world
+// and the drawable's own lines; 3 for what those point to; and each step from 3 on for the world a generation further
+// up. Every step must follow the one before it.
+constexpr int ForesightSteps = 9;
+
+void Foresee(QueuedDrawable& entry, int step) {
+    const Drawable& drawable = *entry.Target;
+    if (step == 1) {
+        __builtin_prefetch(&drawable);
+        __builtin_prefetch(&drawable.SortingLayer);
+        return;
     }
-    for (const QueuedDrawable& member : members)
-        if (const Node* node = member.Target->NodeOrNull())
-            node->PrefetchWorld();
-    for (const QueuedDrawable& member : members)
-        if (const Node* node = member.Target->NodeOrNull())
-            node->PrefetchParentWorld();
+    if (step <= 3)
+        drawable.Foresee(step - 2);
+    if (step == 2) {
+        entry.Foreseen = drawable.NodeOrNull();
+        if (entry.Foreseen)
+            entry.Foreseen->PrefetchWorld();
+    } else if (entry.Foreseen) {
+        entry.Foreseen = entry.Foreseen->PrefetchParentWorld();
+    }
+}
+
+// The same for a group's members, with step 0 for the list of them.
+void ForeseeMembers(std::vector<QueuedDrawable>& members, int step) {
+    if (step == 0)
+        return PrefetchAll(std::span(std::as_const(members)));
+    for (QueuedDrawable& member : members)
+        Foresee(member, step);
 }
 
 constexpr auto DrawnBefore = [](const QueuedDrawable& a, const QueuedDrawable& b) {
@@ -76,7 +100,8 @@ void DrawQueue::Add(Drawable& drawable) {
     if (_gaps > 256 + _queue.size() / 2)
         Sort();
     drawable._slot = static_cast<std::uint32_t>(_queue.size());
-    _queue.push_back({.Target = &drawable, .Sequence = _sequence++, .IsSprite = IsSprite(drawable)});
+    _queue.push_back(
+        {.Target = &drawable, .Sequence = _sequence++, .IsSprite = IsSprite(drawable), .IsGroup = IsGroup(drawable)});
     ++_queueVersion;
 }
 
@@ -108,9 +133,18 @@ void DrawQueue::Sort() {
         _gatheredQueue = _queueVersion;
     }
 
-    for (QueuedDrawable& entry : _queue)
-        if (!entry.Grouped)
-            entry = Ranked(entry);
+    // Each step for the entry that many spacings ahead.
+    constexpr std::ptrdiff_t Spacing = 4;
+    constexpr int Steps = 3;
+    const auto size = static_cast<std::ptrdiff_t>(_queue.size());
+    for (std::ptrdiff_t slot = -Steps * Spacing; slot < size; ++slot) {
+        for (int step = 1; step <= Steps; ++step)
+            if (const std::ptrdiff_t ahead = slot + (Steps + 1 - step) * Spacing;
+                ahead >= 0 && ahead < size && !_queue[ahead].Grouped)
+                Foresee(_queue[ahead], step);
+        if (slot >= 0 && !_queue[slot].Grouped)
+            _queue[slot] = Ranked(_queue[slot]);
+    }
     auto grouped = std::ranges::find_if(_queue, &QueuedDrawable::Grouped);
     const bool placed = std::ranges::all_of(grouped, _queue.end(), &QueuedDrawable::Grouped);
     if (!placed || !std::ranges::is_sorted(_queue.begin(), grouped, DrawnBefore)) {
@@ -128,7 +162,9 @@ void DrawQueue::Sort() {
 // once rather than twice. Nothing that a group draws can change its members' order.
 void DrawQueue::DrawGroup(SortingGroup& group, DrawList& list) {
     if (std::exchange(group._rankedIn, _sorts) != _sorts) {
-        ForeseeRanks(group._members);
+        if (group._foreseenIn != _sorts)
+            for (int step = 1; step < ForesightSteps; ++step)
+                ForeseeMembers(group._members, step);
         for (QueuedDrawable& member : group._members)
             member = Ranked(member);
         if (!std::ranges::is_sorted(group._members, DrawnBefore))
@@ -150,8 +186,11 @@ void DrawQueue::Regroup() {
 void DrawQueue::Gather(SortingGroup& group, Node& node) {
     const auto take = [&](Drawable& member) {
         _queue[member._slot].Grouped = true;
-        group._members.push_back(
-            {.Target = &member, .Sequence = group._members.size(), .IsSprite = _queue[member._slot].IsSprite});
+        const QueuedDrawable& queued = _queue[member._slot];
+        group._members.push_back({.Target = &member,
+                                  .Sequence = group._members.size(),
+                                  .IsSprite = queued.IsSprite,
+                                  .IsGroup = queued.IsGroup});
     };
     const auto isQueued = [](const Drawable* drawable) { return drawable && drawable->_slot != Drawable::NotQueued; };
 
@@ -171,11 +210,32 @@ void DrawQueue::Gather(SortingGroup& group, Node& node) {
 
 void DrawQueue::Draw(LayerMask layers, DrawList& list) {
     _layers = layers;
-    DrawEach(std::span(_queue).first(_ungrouped), list);
+    DrawEach(std::span(_queue).first(_ungrouped), list, true);
 }
 
-void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list) {
-    for (const QueuedDrawable& entry : drawables) {
+// A crowd of groups is foreseen a group at a time: each step for the group that many places ahead, so that by its turn
+// all of a group's lines are in.
+void DrawQueue::ForeseeGroupsAfter(std::span<const QueuedDrawable> drawables, std::ptrdiff_t next) {
+    for (int step = 0; step < ForesightSteps; ++step) {
+        const std::ptrdiff_t ahead = next + ForesightSteps - step;
+        if (ahead < 0 || ahead >= std::ssize(drawables))
+            continue;
+        const QueuedDrawable& entry = drawables[ahead];
+        if (!entry.IsGroup || !entry.Target || entry.Grouped || !_layers.Contains(entry.Layer))
+            continue;
+        auto& group = static_cast<SortingGroup&>(*entry.Target);
+        group._foreseenIn = _sorts;
+        ForeseeMembers(group._members, step);
+    }
+}
+
+void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, bool foreseeGroups) {
+    for (std::ptrdiff_t index = foreseeGroups ? -ForesightSteps : 0; index < std::ssize(drawables); ++index) {
+        if (foreseeGroups)
+            ForeseeGroupsAfter(drawables, index);
+        if (index < 0)
+            continue;
+        const QueuedDrawable& entry = drawables[index];
         Drawable* drawable = entry.Target;
         if (!drawable || entry.Grouped || !_layers.Contains(entry.Layer))
             continue;

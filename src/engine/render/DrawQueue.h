@@ -24,7 +24,8 @@ private:
     void Regroup();
     void Gather(SortingGroup& group, Node& node);
     void DrawGroup(SortingGroup& group, DrawList& list);
-    void DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list);
+    void DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, bool foreseeGroups = false);
+    void ForeseeGroupsAfter(std::span<const QueuedDrawable> drawables, std::ptrdiff_t next);
 
     // A removed one leaves a gap until the next sort.
     std::vector<QueuedDrawable> _queue;

@@ -3,6 +3,7 @@
 #include "engine/async/Runtime.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -28,6 +29,13 @@ void Drawable::OnEnable() {
 void Drawable::OnDisable() {
     if (DrawQueue* queue = FindService<DrawQueue>())
         queue->Remove(*this);
+}
+
+void Drawable::Foresee(int step) const {
+    if (step == 0)
+        __builtin_prefetch(&Properties);
+    else
+        PrefetchAll(std::span(Properties.Entries()));
 }
 
 void SortingGroup::Draw(DrawList& list) {

@@ -25,6 +25,10 @@ public:
 
     // An unknown name is logged and changes nothing.
     void SetSortingLayer(std::string_view name);
+    // For a loop over many drawables: asks for what Draw reads, without waiting for it. Step 0 comes once the
+    // drawable's first line is in, and asks for its own lines; step 1 comes once those are in, and asks for what they
+    // point to.
+    virtual void Foresee(int step) const;
 
     // MakeObject puts a component 24 bytes into a block that begins a cache line, so that its own lines begin at 40,
     // 104 and 168. What a frame reads of a drawable lies on the line from its node pointer on, and the mask, which only
@@ -70,6 +74,9 @@ struct QueuedDrawable {
     // A sprite renderer, which is drawn without a look at its virtual table: most drawables are sprites, and the table
     // lies on a line that nothing else reads in a frame.
     bool IsSprite = false;
+    bool IsGroup = false;
+    // The node whose world a look-ahead has asked for last, on the way up from the drawable's.
+    const Node* Foreseen = nullptr;
 };
 
 // Draws everything under its node as one thing, at the group's own place in the order. Inside, equals are drawn in
@@ -88,6 +95,8 @@ private:
     // In drawing order, once ranked after the last sort.
     std::vector<QueuedDrawable> _members;
     std::uint64_t _rankedIn = 0;
+    // Asked for ahead of its turn in the queue, after that sort.
+    std::uint64_t _foreseenIn = 0;
 };
 
 } // namespace Engine

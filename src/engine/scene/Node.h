@@ -168,9 +168,13 @@ public:
         __builtin_prefetch(&_checkedIn);
         __builtin_prefetch(&_world);
     }
-    void PrefetchParentWorld() const {
-        if (_parent)
-            _parent->PrefetchWorld();
+    // For a look-ahead that climbs a generation at a time: once this node's own lines have come, asks for its parent's
+    // and answers the parent. Null when nothing above will be read, since this node's world is known.
+    const Node* PrefetchParentWorld() const {
+        if (_checkedIn == _placements || !_parent)
+            return nullptr;
+        _parent->PrefetchWorld();
+        return _parent;
     }
     // Changes whenever this node or one above it has moved.
     std::uint32_t TransformVersion() const {

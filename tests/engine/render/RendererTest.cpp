@@ -102,6 +102,35 @@ TEST_F(Rendering, AGroupFollowsItsHierarchyFromFrameToFrame) {
     EXPECT_EQ(onTop(), Red);
 }
 
+// More groups than the queue looks ahead, each drawn from deep below it, in overlapping pairs that move and swap.
+TEST_F(Rendering, ACrowdOfGroupsIsDrawnWhereAndInTheOrderItHasNow) {
+    constexpr int Pairs = 12;
+    std::vector<SortingGroup*> groups;
+    for (int i = 0; i < 2 * Pairs; ++i) {
+        auto& group = Node::Create().Add<SortingGroup>();
+        Node* below = &group.GetNode();
+        for (int depth = 0; depth < 4; ++depth)
+            below = &Node::Create("Level", below);
+        Show(Square(i % 2 ? Red : Green), {}, below);
+        groups.push_back(&group);
+    }
+    const auto place = [](int pair, float shift) {
+        return glm::vec2(static_cast<float>(pair % 3) * 1.5f - 1.5f + shift,
+                         static_cast<float>(pair / 3) * 1.5f - 2.25f);
+    };
+
+    for (const float shift : {0.0f, 0.25f}) {
+        for (int i = 0; i < 2 * Pairs; ++i) {
+            groups[i]->GetNode().SetPosition(place(i / 2, shift));
+            // Red over green first, then green over red.
+            groups[i]->SortingOrder = (i % 2 == 0) == (shift > 0) ? 1 : 0;
+        }
+        Shoot();
+        for (int pair = 0; pair < Pairs; ++pair)
+            EXPECT_TRUE(Shows(place(pair, shift) + 0.375f, shift > 0 ? Green : Red)) << pair;
+    }
+}
+
 TEST_F(Rendering, ACameraDrawsItsLayersIntoItsTexture) {
     const Layer battle("Battle");
     auto& camera = Node::Create().Add<Camera>();
