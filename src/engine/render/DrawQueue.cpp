@@ -39,7 +39,7 @@ bool IsGroup(const Drawable& drawable) {
 // lines of the one before have come, the misses of many overlap. Step 1 asks for the drawable; 2 for its node's world
 // and the drawable's own lines; 3 for what those point to; and each step from 3 on for the world a generation further
 // up. Every step must follow the one before it.
-constexpr int ForesightSteps = 9;
+constexpr int ForesightSteps = 7;
 
 void Foresee(QueuedDrawable& entry, int step) {
     const Drawable& drawable = *entry.Target;
@@ -133,15 +133,13 @@ void DrawQueue::Sort() {
         _gatheredQueue = _queueVersion;
     }
 
-    // Each step for the entry that many spacings ahead.
-    constexpr std::ptrdiff_t Spacing = 4;
     constexpr int Steps = 3;
-    const auto size = static_cast<std::ptrdiff_t>(_queue.size());
-    for (std::ptrdiff_t slot = -Steps * Spacing; slot < size; ++slot) {
-        for (int step = 1; step <= Steps; ++step)
-            if (const std::ptrdiff_t ahead = slot + (Steps + 1 - step) * Spacing;
-                ahead >= 0 && ahead < size && !_queue[ahead].Grouped)
-                Foresee(_queue[ahead], step);
+    constexpr std::ptrdiff_t Spacing = 4;
+    for (std::ptrdiff_t slot = -Steps * Spacing; slot < std::ssize(_queue); ++slot) {
+        ForeseeAhead(std::span(_queue), slot, Steps, Spacing, [](QueuedDrawable& entry, int step) {
+            if (!entry.Grouped)
+                Foresee(entry, step + 1);
+        });
         if (slot >= 0 && !_queue[slot].Grouped)
             _queue[slot] = Ranked(_queue[slot]);
     }
@@ -213,20 +211,15 @@ void DrawQueue::Draw(LayerMask layers, DrawList& list) {
     DrawEach(std::span(_queue).first(_ungrouped), list, true);
 }
 
-// A crowd of groups is foreseen a group at a time: each step for the group that many places ahead, so that by its turn
-// all of a group's lines are in.
+// So that by its turn all of a group's lines are in.
 void DrawQueue::ForeseeGroupsAfter(std::span<const QueuedDrawable> drawables, std::ptrdiff_t next) {
-    for (int step = 0; step < ForesightSteps; ++step) {
-        const std::ptrdiff_t ahead = next + ForesightSteps - step;
-        if (ahead < 0 || ahead >= std::ssize(drawables))
-            continue;
-        const QueuedDrawable& entry = drawables[ahead];
+    ForeseeAhead(drawables, next, ForesightSteps, 1, [&](const QueuedDrawable& entry, int step) {
         if (!entry.IsGroup || !entry.Target || entry.Grouped || !_layers.Contains(entry.Layer))
-            continue;
+            return;
         auto& group = static_cast<SortingGroup&>(*entry.Target);
         group._foreseenIn = _sorts;
         ForeseeMembers(group._members, step);
-    }
+    });
 }
 
 void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, bool foreseeGroups) {
