@@ -18,8 +18,6 @@ public:
     Ref<SkeletonPlayer> Skeleton;
     bool FollowRotation = true;
     bool FollowScale = true;
-    // When empty, the node's name. It is looked up once for each skeleton that it follows.
-    std::string Bone;
 
 private:
     friend class SkeletonPlayer;
@@ -28,10 +26,15 @@ private:
     void Follow();
     int BoneIn(const SkeletonData& skeleton);
 
-    // What each frame reads lies together.
+    // What Follow reads fills the line after the component's node pointer, so that a crowd's followers cost two lines
+    // each a frame: the fields above and these, before the name.
     int _bone = -1;
     const SkeletonData* _boneOf = nullptr;
     Ref<Node> _skeletonNode;
+
+public:
+    // When empty, the node's name. It is looked up once for each skeleton that it follows.
+    std::string Bone;
 };
 
 }
