@@ -158,13 +158,21 @@ Affine SkeletonPlayer::Placement(int bone) const {
     return placement;
 }
 
+void SkeletonPlayer::SetUpdateMode(SkeletonUpdate mode) {
+    if (std::exchange(_updateMode, mode) != mode && _running)
+        SetRunning(true);
+}
+
+// A crowd that is advanced by hand costs the frame's clock nothing.
 void SkeletonPlayer::SetRunning(bool running) {
+    _running = running;
+    _update.Disconnect();
     if (!running)
-        return _update.Disconnect();
-    _update = Runtime::On(Phase::Animation).Connect([this] {
-        if (UpdateMode == SkeletonUpdate::Automatic)
+        return;
+    if (_updateMode == SkeletonUpdate::Automatic)
+        _update = Runtime::On(Phase::Animation).Connect([this] {
             Advance(Unscaled ? Time::UnscaledDelta() : Time::Delta());
-    });
+        });
     Prepare();
 }
 

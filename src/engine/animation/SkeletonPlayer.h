@@ -64,8 +64,11 @@ public:
     std::shared_ptr<SkeletonData> Skeleton;
     bool Loop = true;
     float Speed = 1;
-    SkeletonUpdate UpdateMode = SkeletonUpdate::Automatic;
     bool Unscaled = false;
+
+    // Automatic advances on the frame's clock, Manual only through Advance.
+    SkeletonUpdate UpdateMode() const { return _updateMode; }
+    void SetUpdateMode(SkeletonUpdate mode);
 
 protected:
     // `scale` is the size of a canvas unit in the node's space.
@@ -79,7 +82,9 @@ protected:
 
     template <class T>
     static void DescribePlayer(TypeBuilder<T>& type) {
-        ENGINE_FIELDS(Skeleton, Skin, Animation, Loop, Speed, UpdateMode, Unscaled);
+        ENGINE_FIELDS(Skeleton, Skin, Animation, Loop, Speed);
+        ENGINE_PROPERTY(UpdateMode);
+        ENGINE_FIELDS(Unscaled);
         ENGINE_METHODS(SetSkin);
     }
 
@@ -110,6 +115,9 @@ private:
     std::vector<FlatAffine> _placements;
     std::vector<Ref<BoneFollower>> _followers;
     SkeletonPose _fadingPose;
+    SkeletonUpdate _updateMode = SkeletonUpdate::Automatic;
+    bool _running = false;
+    // Only while running on the frame's clock.
     Connection _update;
 };
 

@@ -31,7 +31,7 @@ class SkeletonTest : public Testing::SceneTest {
 protected:
     SkeletonTest() {
         skeleton.Skeleton = Load(Puppet);
-        skeleton.UpdateMode = SkeletonUpdate::Manual;
+        skeleton.SetUpdateMode(SkeletonUpdate::Manual);
         hand.Add<BoneFollower>();
         skeleton.Started.Connect(skeleton, [this](const std::string& name) { heard.push_back("start " + name); });
         skeleton.Completed.Connect(skeleton, [this](const std::string& name) { heard.push_back("end " + name); });
@@ -54,7 +54,7 @@ TEST_F(SkeletonTest, BonesFollowTheirKeysOnTheChosenClockAndCarryFollowers) {
     EXPECT_NEAR(hand.Angle(), 90, 1e-3);
     EXPECT_FALSE(skeleton.Track()->IsComplete());
 
-    skeleton.UpdateMode = SkeletonUpdate::Automatic;
+    skeleton.SetUpdateMode(SkeletonUpdate::Automatic);
     RunFrames(60);
     EXPECT_THAT(hand.WorldPosition(), IsAt(0, 0));
     EXPECT_TRUE(skeleton.Track()->IsComplete());

@@ -52,7 +52,7 @@ const std::string& SpineAnim::GetVehicleName() {
 SpineFacade::SpineFacade(Engine::Node& root, Engine::SkeletonUpdate updateTiming)
     : SpineAnimation(CollectNamed<Engine::SkeletonPlayer>(root)) {
     for (const auto& [_, skeleton] : SpineAnimation)
-        skeleton->UpdateMode = updateTiming;
+        skeleton->SetUpdateMode(updateTiming);
 }
 
 void SpineFacade::OnUpdate(float deltaTime) {
