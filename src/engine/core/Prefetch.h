@@ -17,13 +17,13 @@ void PrefetchAll(std::span<const T> values) {
 }
 
 // For a loop over many items whose lines lie apart, which would otherwise wait on each item's misses in turn. Before
-// the item at `next`, takes the items ahead a step further: step s for the one (steps - s) * spacing places ahead, so
-// that each step comes once the lines that the one before asked for are in. A loop that calls it from
-// next = -steps * spacing on gives every item every step, in order.
+// the item at `next`, takes the items ahead a step further: step s for the one steps - s places ahead, so that each
+// step comes once the lines that the one before asked for are in. A loop that calls it from next = -steps on gives
+// every item every step, in order.
 template <class T, class Foresee>
-void ForeseeAhead(std::span<T> items, std::ptrdiff_t next, int steps, std::ptrdiff_t spacing, Foresee&& foresee) {
+void ForeseeAhead(std::span<T> items, std::ptrdiff_t next, int steps, Foresee&& foresee) {
     for (int step = 0; step < steps; ++step)
-        if (const std::ptrdiff_t ahead = next + (steps - step) * spacing; ahead >= 0 && ahead < std::ssize(items))
+        if (const std::ptrdiff_t ahead = next + steps - step; ahead >= 0 && ahead < std::ssize(items))
             foresee(items[ahead], step);
 }
 

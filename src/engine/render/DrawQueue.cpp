@@ -133,25 +133,28 @@ void DrawQueue::Sort() {
         _gatheredQueue = _queueVersion;
     }
 
-    constexpr int Steps = 3;
-    constexpr std::ptrdiff_t Spacing = 4;
-    for (std::ptrdiff_t slot = -Steps * Spacing; slot < std::ssize(_queue); ++slot) {
-        ForeseeAhead(std::span(_queue), slot, Steps, Spacing, [](QueuedDrawable& entry, int step) {
-            if (!entry.Grouped)
-                Foresee(entry, step + 1);
-        });
-        if (slot >= 0 && !_queue[slot].Grouped)
-            _queue[slot] = Ranked(_queue[slot]);
-    }
+    for (QueuedDrawable& entry : _queue)
+        if (!entry.Grouped)
+            entry = Ranked(entry);
     auto grouped = std::ranges::find_if(_queue, &QueuedDrawable::Grouped);
     const bool placed = std::ranges::all_of(grouped, _queue.end(), &QueuedDrawable::Grouped);
-    if (!placed || !std::ranges::is_sorted(_queue.begin(), grouped, DrawnBefore)) {
+    const bool reordered = !placed || !std::ranges::is_sorted(_queue.begin(), grouped, DrawnBefore);
+    if (reordered) {
         std::ranges::sort(_queue, DrawnBefore);
         // Unless the groups changed, the grouped ones keep their ranks, and so their places.
         renumber(0, placed ? grouped - _queue.begin() : _queue.size());
         grouped = std::ranges::find_if(_queue, &QueuedDrawable::Grouped);
     }
     _ungrouped = static_cast<std::size_t>(grouped - _queue.begin());
+
+    if (_groups.empty()) {
+        _groupSlots.clear();
+    } else if (reordered || regrouped || hadGaps) {
+        _groupSlots.clear();
+        for (std::size_t slot = 0; slot < _ungrouped; ++slot)
+            if (_queue[slot].IsGroup)
+                _groupSlots.push_back(slot);
+    }
 
     ++_sorts;
 }
@@ -206,28 +209,36 @@ void DrawQueue::Gather(SortingGroup& group, Node& node) {
             Gather(group, *child);
 }
 
+// The groups are foreseen a group at a time, each step for the one that many groups ahead, so that by its turn all of
+// a group's lines are in.
 void DrawQueue::Draw(LayerMask layers, DrawList& list) {
     _layers = layers;
-    DrawEach(std::span(_queue).first(_ungrouped), list, true);
-}
-
-// So that by its turn all of a group's lines are in.
-void DrawQueue::ForeseeGroupsAfter(std::span<const QueuedDrawable> drawables, std::ptrdiff_t next) {
-    ForeseeAhead(drawables, next, ForesightSteps, 1, [&](const QueuedDrawable& entry, int step) {
-        if (!entry.IsGroup || !entry.Target || entry.Grouped || !_layers.Contains(entry.Layer))
+    const std::span<const std::size_t> groups(_groupSlots);
+    const auto foresee = [&](std::size_t slot, int step) {
+        const QueuedDrawable& entry = _queue[slot];
+        if (!entry.Target || !_layers.Contains(entry.Layer))
             return;
         auto& group = static_cast<SortingGroup&>(*entry.Target);
         group._foreseenIn = _sorts;
         ForeseeMembers(group._members, step);
+    };
+    std::ptrdiff_t nextGroup = -ForesightSteps;
+    for (; nextGroup < 0; ++nextGroup)
+        ForeseeAhead(groups, nextGroup, ForesightSteps, foresee);
+    DrawEach(std::span(_queue).first(_ungrouped), list, [&](std::size_t slot) {
+        if (nextGroup < std::ssize(groups) && groups[nextGroup] == slot)
+            ForeseeAhead(groups, nextGroup++, ForesightSteps, foresee);
     });
 }
 
-void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, bool foreseeGroups) {
-    for (std::ptrdiff_t index = foreseeGroups ? -ForesightSteps : 0; index < std::ssize(drawables); ++index) {
-        if (foreseeGroups)
-            ForeseeGroupsAfter(drawables, index);
-        if (index < 0)
-            continue;
+void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list) {
+    DrawEach(drawables, list, [](std::size_t) {});
+}
+
+template <class BeforeEach>
+void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, BeforeEach&& beforeEach) {
+    for (std::size_t index = 0; index < drawables.size(); ++index) {
+        beforeEach(index);
         const QueuedDrawable& entry = drawables[index];
         Drawable* drawable = entry.Target;
         if (!drawable || entry.Grouped || !_layers.Contains(entry.Layer))

@@ -24,8 +24,9 @@ private:
     void Regroup();
     void Gather(SortingGroup& group, Node& node);
     void DrawGroup(SortingGroup& group, DrawList& list);
-    void DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, bool foreseeGroups = false);
-    void ForeseeGroupsAfter(std::span<const QueuedDrawable> drawables, std::ptrdiff_t next);
+    void DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list);
+    template <class BeforeEach>
+    void DrawEach(std::span<const QueuedDrawable> drawables, DrawList& list, BeforeEach&& beforeEach);
 
     // A removed one leaves a gap until the next sort.
     std::vector<QueuedDrawable> _queue;
@@ -33,6 +34,8 @@ private:
     std::size_t _ungrouped = 0;
     std::size_t _gaps = 0;
     std::vector<SortingGroup*> _groups;
+    // The places of the groups among the ungrouped entries, in drawing order, after the last sort.
+    std::vector<std::size_t> _groupSlots;
     std::uint64_t _sequence = 0;
     // Counts the sorts, so that each group ranks its members once after each.
     std::uint64_t _sorts = 1;

@@ -74,6 +74,7 @@ struct QueuedDrawable {
     // A sprite renderer, which is drawn without a look at its virtual table: most drawables are sprites, and the table
     // lies on a line that nothing else reads in a frame.
     bool IsSprite = false;
+    // A sorting group, whose members the queue asks for ahead of its turn.
     bool IsGroup = false;
     // The node whose world a look-ahead has asked for last, on the way up from the drawable's.
     const Node* Foreseen = nullptr;

@@ -102,10 +102,12 @@ TEST_F(Rendering, AGroupFollowsItsHierarchyFromFrameToFrame) {
     EXPECT_EQ(onTop(), Red);
 }
 
-// More groups than the queue looks ahead, each drawn from deep below it, in overlapping pairs that move and swap.
+// More groups than the queue looks ahead, each drawn from deep below it, in overlapping pairs that move and swap, with
+// a plain sprite between the two of each pair.
 TEST_F(Rendering, ACrowdOfGroupsIsDrawnWhereAndInTheOrderItHasNow) {
     constexpr int Pairs = 12;
     std::vector<SortingGroup*> groups;
+    std::vector<SpriteRenderer*> between;
     for (int i = 0; i < 2 * Pairs; ++i) {
         auto& group = Node::Create().Add<SortingGroup>();
         Node* below = &group.GetNode();
@@ -113,6 +115,10 @@ TEST_F(Rendering, ACrowdOfGroupsIsDrawnWhereAndInTheOrderItHasNow) {
             below = &Node::Create("Level", below);
         Show(Square(i % 2 ? Red : Green), {}, below);
         groups.push_back(&group);
+        if (i % 2 == 0) {
+            between.push_back(&Show(Square(Blue)));
+            between.back()->SortingOrder = 1;
+        }
     }
     const auto place = [](int pair, float shift) {
         return glm::vec2(static_cast<float>(pair % 3) * 1.5f - 1.5f + shift,
@@ -122,8 +128,9 @@ TEST_F(Rendering, ACrowdOfGroupsIsDrawnWhereAndInTheOrderItHasNow) {
     for (const float shift : {0.0f, 0.25f}) {
         for (int i = 0; i < 2 * Pairs; ++i) {
             groups[i]->GetNode().SetPosition(place(i / 2, shift));
-            // Red over green first, then green over red.
-            groups[i]->SortingOrder = (i % 2 == 0) == (shift > 0) ? 1 : 0;
+            // Red over blue over green first, then green over blue over red.
+            groups[i]->SortingOrder = (i % 2 == 0) == (shift > 0) ? 2 : 0;
+            between[i / 2]->GetNode().SetPosition(place(i / 2, shift));
         }
         Shoot();
         for (int pair = 0; pair < Pairs; ++pair)
