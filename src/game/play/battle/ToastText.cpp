@@ -1,6 +1,7 @@
 #include "game/play/battle/ToastText.h"
 
 #include "engine/async/Time.h"
+#include "engine/async/Wait.h"
 #include "engine/core/Describe.h"
 #include "kit/common/TestUtil.h"
 
@@ -11,22 +12,33 @@ ENGINE_DESCRIBE(Game::Battle::ToastText, Engine::Component) {
 }
 
 void ToastText::Add(std::string text, float duration) {
-    if (enable)
-        _Q.push_back({std::move(text), duration});
+    if (!enable)
+        return;
+    _Q.push_back({std::move(text), duration});
+    if (!_showing.IsRunning())
+        _showing = StartRoutine(Show());
 }
 
-void ToastText::OnFrame() {
-    if (!enable || _Q.empty())
-        return;
-    if (_timer > 0) {
-        _timer -= Engine::Time::Delta();
-        return;
+void ToastText::OnEnable() {
+    if (!_Q.empty() && !_showing.IsRunning())
+        _showing = StartRoutine(Show());
+}
+
+Engine::Routine ToastText::Show() {
+    while (!_Q.empty()) {
+        co_await Engine::NextFrame().In(Engine::Phase::Frame);
+        if (!enable)
+            continue;
+        if (_timer > 0) {
+            _timer -= Engine::Time::Delta();
+            continue;
+        }
+        _timer = term;
+        Data data = std::move(_Q.front());
+        _Q.pop_front();
+        TestUtil::CreateWorldTextToast(std::move(data.Text), data.Duration, &GetNode(), LocalPosition, FontSize, Color,
+                                       SortingLayer);
     }
-    _timer = term;
-    Data data = std::move(_Q.front());
-    _Q.pop_front();
-    TestUtil::CreateWorldTextToast(std::move(data.Text), data.Duration, &GetNode(), LocalPosition, FontSize, Color,
-                                   SortingLayer);
 }
 
 void DebugToast(const Engine::Node& node, std::string_view text, float duration) {

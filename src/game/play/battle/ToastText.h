@@ -26,10 +26,13 @@ private:
         float Duration = 0;
     };
 
-    void OnFrame() override;
+    void OnEnable() override;
+    // Runs while texts wait, so that the many that wait for none cost a frame nothing.
+    Engine::Routine Show();
 
     std::deque<Data> _Q;
     float _timer = 0;
+    Engine::RoutineHandle _showing;
 };
 
 // Through the node's ToastText, if it has one.

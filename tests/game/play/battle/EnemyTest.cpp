@@ -1,6 +1,8 @@
 #include "BattleTest.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
 #include "game/play/battle/BattleField.h"
+#include "game/play/battle/ToastText.h"
 #include "game/play/battle/units/BattleFacade.h"
 #include "game/play/battle/units/Unit_Reward_Item.h"
 #include "game/play/settings/GameSettings.h"
@@ -53,6 +55,31 @@ TEST_F(Enemies, TurnPagesRefuseWrongPotionsAndDieWithTheLast) {
     EXPECT_FALSE(Rig.Units().Find(uid));
     ASSERT_THAT(expired, SizeIs(1));
     EXPECT_EQ(expired[0].Info->Stat.Hp, 3);
+}
+
+// Debug texts rise from the unit one every `term` seconds, and only those added while they are enabled.
+TEST_F(Enemies, ShowDebugTextsOneAtATimeOnlyWhileEnabled) {
+    const Unit unit = Needing({{Red}}, 0);
+    Engine::Node& node = unit->GetNode();
+    auto& toasts = *node.Get<ToastText>();
+    const auto shown = [&] {
+        return std::ranges::count_if(node.Children(),
+                                     [](const Engine::Node* child) { return child->Get<Engine::WorldText>(); });
+    };
+
+    DebugToast(node, "unseen");
+    toasts.enable = true;
+    toasts.term = 0.5f;
+    DebugToast(node, "first", 10);
+    DebugToast(node, "second", 10);
+    RunFrames(2);
+    EXPECT_EQ(shown(), 1);
+    RunSeconds(0.3);
+    EXPECT_EQ(shown(), 1);
+    RunSeconds(0.4);
+    EXPECT_EQ(shown(), 2);
+    RunSeconds(1);
+    EXPECT_EQ(shown(), 2);
 }
 
 // What is drawn on the unit, from the bottom up, as colour letters.
