@@ -41,7 +41,7 @@ bool IsGroup(const Drawable& drawable) {
 // up. Every step must follow the one before it.
 constexpr int ForesightSteps = 7;
 
-void Foresee(QueuedDrawable& entry, int step) {
+void Foresee(const QueuedDrawable& entry, int step) {
     const Drawable& drawable = *entry.Target;
     if (step == 1) {
         __builtin_prefetch(&drawable);
@@ -50,20 +50,15 @@ void Foresee(QueuedDrawable& entry, int step) {
     }
     if (step <= 3)
         drawable.Foresee(step - 2);
-    if (step == 2) {
-        entry.Foreseen = drawable.NodeOrNull();
-        if (entry.Foreseen)
-            entry.Foreseen->PrefetchWorld();
-    } else if (entry.Foreseen) {
-        entry.Foreseen = entry.Foreseen->PrefetchParentWorld();
-    }
+    if (const Node* node = drawable.NodeOrNull())
+        node->PrefetchAncestorWorld(step - 2);
 }
 
 // The same for a group's members, with step 0 for the list of them.
-void ForeseeMembers(std::vector<QueuedDrawable>& members, int step) {
+void ForeseeMembers(std::span<const QueuedDrawable> members, int step) {
     if (step == 0)
-        return PrefetchAll(std::span(std::as_const(members)));
-    for (QueuedDrawable& member : members)
+        return PrefetchAll(members);
+    for (const QueuedDrawable& member : members)
         Foresee(member, step);
 }
 

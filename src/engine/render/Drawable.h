@@ -76,8 +76,6 @@ struct QueuedDrawable {
     bool IsSprite = false;
     // A sorting group, whose members the queue asks for ahead of its turn.
     bool IsGroup = false;
-    // The node whose world a look-ahead has asked for last, on the way up from the drawable's.
-    const Node* Foreseen = nullptr;
 };
 
 // Draws everything under its node as one thing, at the group's own place in the order. Inside, equals are drawn in

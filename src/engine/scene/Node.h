@@ -168,13 +168,16 @@ public:
         __builtin_prefetch(&_checkedIn);
         __builtin_prefetch(&_world);
     }
-    // For a look-ahead that climbs a generation at a time: once this node's own lines have come, asks for its parent's
-    // and answers the parent. Null when nothing above will be read, since this node's world is known.
-    const Node* PrefetchParentWorld() const {
-        if (_checkedIn == _placements || !_parent)
-            return nullptr;
-        _parent->PrefetchWorld();
-        return _parent;
+    // The same for the ancestor that many generations up, once the lines of those between have come. A walk that meets
+    // a node whose world is known stops there: nothing above it will be read.
+    void PrefetchAncestorWorld(int generations) const {
+        const Node* node = this;
+        for (; generations > 0; --generations) {
+            if (node->_checkedIn == _placements || !node->_parent)
+                return;
+            node = node->_parent;
+        }
+        node->PrefetchWorld();
     }
     // Changes whenever this node or one above it has moved.
     std::uint32_t TransformVersion() const {
