@@ -1,5 +1,7 @@
 #include "engine/core/PageArena.h"
 
+#include "engine/core/Prefetch.h"
+
 #include <sys/mman.h>
 
 #if __has_feature(address_sanitizer)
@@ -13,8 +15,6 @@
 namespace Engine {
 
 namespace {
-
-constexpr std::size_t CacheLine = 64;
 
 std::size_t RoundUp(std::size_t value, std::size_t step) {
     return (value + step - 1) / step * step;

@@ -6,13 +6,14 @@
 
 namespace Engine {
 
+inline constexpr std::size_t CacheLine = 64;
+
 // Asks for every cache line that the values lie on, without waiting for them.
 template <class T>
 void PrefetchAll(std::span<const T> values) {
-    constexpr std::uintptr_t Line = 64;
     const auto begin = reinterpret_cast<std::uintptr_t>(values.data());
     const std::uintptr_t end = begin + values.size_bytes();
-    for (std::uintptr_t line = begin & ~(Line - 1); line < end; line += Line)
+    for (std::uintptr_t line = begin & ~(CacheLine - 1); line < end; line += CacheLine)
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
