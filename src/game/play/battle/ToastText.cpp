@@ -15,11 +15,14 @@ void ToastText::Add(std::string text, float duration) {
     if (!enable)
         return;
     _Q.push_back({std::move(text), duration});
-    if (!_showing.IsRunning())
-        _showing = StartRoutine(Show());
+    ShowWaiting();
 }
 
 void ToastText::OnEnable() {
+    ShowWaiting();
+}
+
+void ToastText::ShowWaiting() {
     if (!_Q.empty() && !_showing.IsRunning())
         _showing = StartRoutine(Show());
 }

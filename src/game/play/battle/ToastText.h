@@ -27,6 +27,7 @@ private:
     };
 
     void OnEnable() override;
+    void ShowWaiting();
     // Runs while texts wait, so that the many that wait for none cost a frame nothing.
     Engine::Routine Show();
 
