@@ -3,9 +3,6 @@
 #include "engine/animation/SkeletonPlayer.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Node.h"
-
-#include <algorithm>
 
 namespace Engine {
 
@@ -19,8 +16,25 @@ void BoneFollower::OnEnable() {
 
     _skeletonNode = dynamic_cast<Component&>(*Skeleton).GetNode();
     _boneOf = nullptr;
-    if (std::ranges::find(Skeleton->_followers, Ref(this)) == Skeleton->_followers.end())
-        Skeleton->_followers.emplace_back(this);
+    _counted = Skeleton;
+    ++Skeleton->_followers;
+    GetNode().SetPlaceSource(this);
+    _followed = Skeleton->_poses;
+    Follow();
+}
+
+void BoneFollower::OnDisable() {
+    if (GetNode().GetPlaceSource() == this)
+        GetNode().SetPlaceSource(nullptr);
+    if (SkeletonPlayer* counted = _counted.Get())
+        --counted->_followers;
+    _counted = nullptr;
+}
+
+void BoneFollower::UpdatePlace() {
+    if (!Skeleton || !IsLive() || Skeleton->_poses == _followed)
+        return;
+    _followed = Skeleton->_poses;
     Follow();
 }
 

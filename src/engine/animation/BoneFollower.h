@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 #include <string>
 
@@ -9,8 +9,9 @@ namespace Engine {
 class SkeletonData;
 class SkeletonPlayer;
 
-// Keeps its node on a bone, so that whatever hangs under the node moves with the character.
-class BoneFollower final : public Component {
+// Keeps its node on a bone, so that whatever hangs under the node moves with the character. The node is placed when its
+// place is read, so a bone that nothing hangs from and nothing asks about costs nothing.
+class BoneFollower final : public Component, private PlaceSource {
 public:
     ENGINE_OBJECT(BoneFollower);
 
@@ -23,14 +24,17 @@ private:
     friend class SkeletonPlayer;
 
     void OnEnable() override;
+    void OnDisable() override;
+    void UpdatePlace() override;
     void Follow();
     int BoneIn(const SkeletonData& skeleton);
 
-    // What Follow reads fills the line after the component's node pointer, so that a crowd's followers cost two lines
-    // each a frame: the fields above and these, before the name.
     int _bone = -1;
     const SkeletonData* _boneOf = nullptr;
     Ref<Node> _skeletonNode;
+    // The skeleton that counts this among its followers, and the pose that the node was last placed from.
+    Ref<SkeletonPlayer> _counted;
+    unsigned _followed = 0;
 
 public:
     // When empty, the node's name. It is looked up once for each skeleton that it follows.

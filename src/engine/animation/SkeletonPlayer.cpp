@@ -1,10 +1,10 @@
 #include "engine/animation/SkeletonPlayer.h"
 
-#include "engine/animation/BoneFollower.h"
 #include "engine/async/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
 
 namespace Engine {
 
@@ -31,7 +31,7 @@ bool SkeletonPlayer::Prepare() {
     } else if (!Animation.empty()) {
         Log::Error("The skeleton {} has no animation \"{}\"", _prepared->Address(), Animation);
     }
-    UpdatePose();
+    PoseChanged();
     return true;
 }
 
@@ -43,7 +43,7 @@ bool SkeletonPlayer::Play(std::string_view animation, bool loop, float speed) {
     }
     const auto data = _prepared;
     Start(*clip, loop, speed);
-    UpdatePose();
+    PoseChanged();
     Started.Emit(clip->Name);
     return true;
 }
@@ -52,9 +52,12 @@ void SkeletonPlayer::Start(const SkeletonClip& clip, bool loop, float speed) {
     // A loop that is started again just as it comes round would only stutter from a fade.
     const bool comesRound =
         _track && _track->Clip == &clip && _track->Loop && _track->IsComplete() && _track->Time < clip.Mix;
-    _mixLeft = _hasMoved && !comesRound ? clip.Mix : 0;
-    if (_mixLeft > 0)
+    const bool fades = _hasMoved && !comesRound && clip.Mix > 0;
+    if (fades) {
+        CatchUpPose();
         _fadingPose = _pose;
+    }
+    _mixLeft = fades ? clip.Mix : 0;
     _track = {&clip, loop, speed};
     _atStart = true;
     _startPending = false;
@@ -88,7 +91,7 @@ void SkeletonPlayer::Advance(float deltaTime) {
     _track->Passes += completes ? 1 : 0;
     _mixLeft = std::max(_mixLeft - deltaTime, 0.0F);
     _hasMoved = true;
-    UpdatePose();
+    PoseChanged();
 
     if (!FireEvents(before, completes ? clip.Duration : time) || !completes)
         return;
@@ -107,17 +110,22 @@ bool SkeletonPlayer::FireEvents(float after, float until) {
     return turn == _turn;
 }
 
-void SkeletonPlayer::UpdatePose() {
+void SkeletonPlayer::PoseChanged() {
+    _poseIsStale = true;
+    ++_poses;
+    if (_followers > 0)
+        Node::SourcesChanged();
+}
+
+void SkeletonPlayer::CatchUpPose() {
+    if (!std::exchange(_poseIsStale, false))
+        return;
     _pose.SetToSetup(*_prepared);
     if (_track)
         _pose.Apply(*_track->Clip, _track->Time);
     if (_mixLeft > 0)
         _pose.FadeFrom(_fadingPose, 1 - _mixLeft / _track->Clip->Mix);
     _pose.Place(*_prepared, _placements);
-
-    std::erase(_followers, nullptr);
-    for (const Ref<BoneFollower>& follower : _followers)
-        follower->Follow();
 }
 
 void SkeletonPlayer::SetSkin(const std::string& skin) {
@@ -137,11 +145,12 @@ void SkeletonPlayer::SetSlotsToSetupPose() {
     if (!Prepare())
         return;
     _fadingPose.SetSlotsToSetup(*_prepared);
-    UpdatePose();
+    PoseChanged();
 }
 
 const SkeletonPose& SkeletonPlayer::Pose() {
-    Prepare();
+    if (Prepare())
+        CatchUpPose();
     return _pose;
 }
 
@@ -152,7 +161,8 @@ std::optional<Affine> SkeletonPlayer::BonePlacement(std::string_view bone) {
     return Placement(index);
 }
 
-Affine SkeletonPlayer::Placement(int bone) const {
+Affine SkeletonPlayer::Placement(int bone) {
+    CatchUpPose();
     Affine placement = _placements[bone].ToAffine();
     placement.Origin *= _scale;
     return placement;
@@ -191,6 +201,7 @@ void SkeletonPlayer::Emit(DrawList& list, const Material* material, const Proper
                           const Affine& toWorld, Color tint) {
     if (!Prepare())
         return;
+    CatchUpPose();
     const Affine fromCanvas{toWorld.X * _scale, toWorld.Y * _scale, toWorld.Origin};
     for (std::size_t i = 0; i < _pose.Slots.size(); ++i) {
         const SkeletonPose::Slot& shown = _pose.Slots[i];

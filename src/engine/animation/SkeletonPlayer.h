@@ -94,9 +94,12 @@ private:
     // Sets up on first use, since a neighbour may play an animation before this component's own creation step.
     bool Prepare();
     void Start(const SkeletonClip& clip, bool loop, float speed);
-    void UpdatePose();
+    // The pose is worked out when something reads it: the drawing, a follower whose node is read, or a caller. A crowd
+    // that is advanced in one pass and drawn in another then writes each pose where it is read.
+    void PoseChanged();
+    void CatchUpPose();
     // In the space of the skeleton's node.
-    Affine Placement(int bone) const;
+    Affine Placement(int bone);
     // Answers false when a listener played something else.
     bool FireEvents(float after, float until);
 
@@ -111,9 +114,12 @@ private:
     bool _atStart = true;
     bool _hasMoved = false;
     float _mixLeft = 0;
+    bool _poseIsStale = false;
+    // Counts the changes of pose, for the followers.
+    unsigned _poses = 0;
+    int _followers = 0;
     SkeletonPose _pose;
     std::vector<FlatAffine> _placements;
-    std::vector<Ref<BoneFollower>> _followers;
     SkeletonPose _fadingPose;
     SkeletonUpdate _updateMode = SkeletonUpdate::Automatic;
     bool _running = false;

@@ -219,7 +219,7 @@ void Node::SetParent(Node* parent, Keep keep) {
     if (keep == Keep::World) {
         _position = parent ? parent->WorldTransform().Inverse().Point(WorldPosition()) : WorldPosition();
         _rotation = WorldRotation() - (parent ? parent->WorldRotation() : glm::vec3(0.0f));
-        _scale = Divided(WorldScale(), parent ? parent->WorldScale() : glm::vec3(1.0f), _scale);
+        _scale = Divided(WorldScale(), parent ? parent->WorldScale() : glm::vec3(1.0f), Scale());
     }
     Node* oldParent = _parent;
     for (const Node* above = _parent; above; above = above->_parent)
@@ -312,7 +312,7 @@ void Node::SetWorldPosition(glm::vec3 position) {
 }
 
 glm::vec3 Node::WorldRotation() const {
-    return _parent ? _parent->WorldRotation() + _rotation : _rotation;
+    return _parent ? _parent->WorldRotation() + Rotation() : Rotation();
 }
 
 void Node::SetWorldRotation(glm::vec3 degrees) {
@@ -320,10 +320,11 @@ void Node::SetWorldRotation(glm::vec3 degrees) {
 }
 
 glm::vec3 Node::WorldScale() const {
-    return _parent ? _parent->WorldScale() * _scale : _scale;
+    return _parent ? _parent->WorldScale() * Scale() : Scale();
 }
 
 void Node::Revalidate() const {
+    CatchUp();
     if (_parent) {
         const std::uint32_t parentVersion = _parent->TransformVersion();
         _moved = _moved || parentVersion != _parentVersion;

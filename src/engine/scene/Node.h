@@ -13,6 +13,17 @@ namespace Engine {
 
 class World;
 
+// Sets a node's own place from something that changes elsewhere, such as a bone. The node asks for it whenever its
+// place is read, so that a place nothing reads costs nothing to keep.
+class PlaceSource {
+public:
+    // Sets the node's place if the source has changed since. It must not read the node's place itself.
+    virtual void UpdatePlace() = 0;
+
+protected:
+    ~PlaceSource() = default;
+};
+
 // What a node keeps when it gets another parent.
 enum class Keep { Local, World };
 
@@ -135,16 +146,25 @@ public:
     }
 
     // Position, Rotation and Scale are relative to the parent. The vec2 setters leave z as it is.
-    glm::vec3 Position() const { return _position; }
+    glm::vec3 Position() const {
+        CatchUp();
+        return _position;
+    }
     void SetPosition(glm::vec3 position) { Place(_position, position); }
     void SetPosition(std::same_as<glm::vec2> auto position) { SetPosition({position, _position.z}); }
     // Degrees about x, y and z.
-    glm::vec3 Rotation() const { return _rotation; }
+    glm::vec3 Rotation() const {
+        CatchUp();
+        return _rotation;
+    }
     void SetRotation(glm::vec3 degrees) { Place(_rotation, degrees); }
     // The turn in the plane, counter-clockwise: Rotation().z.
-    float Angle() const { return _rotation.z; }
+    float Angle() const { return Rotation().z; }
     void SetAngle(float degrees) { SetRotation({_rotation.x, _rotation.y, degrees}); }
-    glm::vec3 Scale() const { return _scale; }
+    glm::vec3 Scale() const {
+        CatchUp();
+        return _scale;
+    }
     void SetScale(glm::vec3 scale) { Place(_scale, scale); }
     void SetScale(std::same_as<glm::vec2> auto scale) { SetScale({scale, _scale.z}); }
     void SetScale(float scale) { SetScale(glm::vec3(scale)); }
@@ -179,6 +199,15 @@ public:
         }
         node->PrefetchWorld();
     }
+    // At most one a node; null gives the place back to whoever sets it. The source outlives it here.
+    void SetPlaceSource(PlaceSource* source) {
+        _placeSource = source;
+        _sourced = source != nullptr;
+    }
+    PlaceSource* GetPlaceSource() const { return _placeSource; }
+    // A place source has changed, so a world checked before it is checked again.
+    static void SourcesChanged() { ++_placements; }
+
     // Changes whenever this node or one above it has moved.
     std::uint32_t TransformVersion() const {
         WorldTransform();
@@ -207,6 +236,10 @@ private:
     void MarkMoved() {
         _moved = true;
         ++_placements;
+    }
+    void CatchUp() const {
+        if (_sourced) [[unlikely]]
+            _placeSource->UpdatePlace();
     }
     void Revalidate() const;
     static void Restructured();
@@ -241,6 +274,8 @@ private:
     mutable bool _moved = true;
     bool _activeInHierarchy = false;
     Layer _layer;
+    // Has a place source.
+    bool _sourced = false;
     glm::vec3 _position{0.0f};
     glm::vec3 _rotation{0.0f};
     glm::vec3 _scale{1.0f};
@@ -253,6 +288,7 @@ private:
     std::string _name;
     // The world's share, given up when the node is destroyed.
     std::shared_ptr<Node> _life;
+    PlaceSource* _placeSource = nullptr;
 };
 
 }

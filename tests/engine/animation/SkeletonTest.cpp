@@ -61,6 +61,31 @@ TEST_F(SkeletonTest, BonesFollowTheirKeysOnTheChosenClockAndCarryFollowers) {
     EXPECT_THAT(heard, ElementsAre("start Wave", "Go", "Up", "end Wave"));
 }
 
+TEST_F(SkeletonTest, AFollowerIsOnItsBoneWheneverItsPlaceIsReadAndLetsGoWhenRemoved) {
+    Node& ring = Node::Create("ring", &hand);
+    skeleton.Play("Wave", false, 2);
+    skeleton.Advance(0.25F);
+    EXPECT_THAT(ring.WorldPosition(), IsAt(1, 1));
+    skeleton.Advance(0.25F);
+    EXPECT_NEAR(std::abs(hand.Angle()), 180, 1e-3);
+    EXPECT_THAT(ring.WorldPosition(), IsAt(0, 0));
+
+    auto& follower = *hand.Get<BoneFollower>();
+    follower.SetEnabled(false);
+    hand.SetPosition(glm::vec3(3, 0, 0));
+    skeleton.Play("Wave");
+    skeleton.Advance(0.25F);
+    EXPECT_THAT(ring.WorldPosition(), IsAt(3, 0));
+
+    follower.SetEnabled(true);
+    const glm::vec3 bone = skeleton.BonePlacement("hand")->Origin;
+    EXPECT_THAT(ring.WorldPosition(), IsAt(bone.x, bone.y));
+    follower.DestroyComponentNow();
+    hand.SetPosition(glm::vec3(0, 3, 0));
+    skeleton.Advance(0.25F);
+    EXPECT_THAT(ring.WorldPosition(), IsAt(0, 3));
+}
+
 TEST_F(SkeletonTest, PosesAtOnceWhenItHasNotMovedAndFadesOnceItHas) {
     skeleton.Play("Hide");
     EXPECT_THAT(hand.WorldPosition(), IsAt(1, 1));
