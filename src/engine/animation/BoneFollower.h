@@ -17,6 +17,8 @@ public:
 
     // When empty, the nearest skeleton above.
     Ref<SkeletonPlayer> Skeleton;
+    // When empty, the node's name. It is looked up once for each skeleton that it follows.
+    std::string Bone;
     bool FollowRotation = true;
     bool FollowScale = true;
 
@@ -35,10 +37,6 @@ private:
     // The skeleton that counts this among its followers, and the pose that the node was last placed from.
     Ref<SkeletonPlayer> _counted;
     unsigned _followed = 0;
-
-public:
-    // When empty, the node's name. It is looked up once for each skeleton that it follows.
-    std::string Bone;
 };
 
 }

@@ -148,12 +148,6 @@ void SkeletonPlayer::SetSlotsToSetupPose() {
     PoseChanged();
 }
 
-const SkeletonPose& SkeletonPlayer::Pose() {
-    if (Prepare())
-        CatchUpPose();
-    return _pose;
-}
-
 std::optional<Affine> SkeletonPlayer::BonePlacement(std::string_view bone) {
     const int index = Prepare() ? _prepared->FindBone(bone) : SkeletonData::None;
     if (index == SkeletonData::None)

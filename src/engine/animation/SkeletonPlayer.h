@@ -48,7 +48,6 @@ public:
     const std::string& SkinName();
     void SetSlotsToSetupPose();
 
-    const SkeletonPose& Pose();
     // In the space of the skeleton's node.
     std::optional<Affine> BonePlacement(std::string_view bone);
 
