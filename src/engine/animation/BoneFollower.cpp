@@ -32,9 +32,10 @@ void BoneFollower::OnDisable() {
 }
 
 void BoneFollower::UpdatePlace() {
-    if (!Skeleton || !IsLive() || Skeleton->_poses == _followed)
+    const SkeletonPlayer* skeleton = _counted.Get();
+    if (!skeleton || !IsLive() || skeleton->_poses == _followed)
         return;
-    _followed = Skeleton->_poses;
+    _followed = skeleton->_poses;
     Follow();
 }
 
@@ -47,9 +48,10 @@ int BoneFollower::BoneIn(const SkeletonData& skeleton) {
 }
 
 void BoneFollower::Follow() {
-    if (!Skeleton || !IsLive() || !Skeleton->Prepare())
+    // The skeleton that was counted on enabling, which is the one whose changes reach this node.
+    if (!_counted || !IsLive() || !_counted->Prepare())
         return;
-    SkeletonPlayer& skeleton = *Skeleton;
+    SkeletonPlayer& skeleton = *_counted;
     const int bone = BoneIn(*skeleton._prepared);
     if (bone == SkeletonData::None)
         return;

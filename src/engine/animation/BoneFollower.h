@@ -15,7 +15,7 @@ class BoneFollower final : public Component, private PlaceSource {
 public:
     ENGINE_OBJECT(BoneFollower);
 
-    // When empty, the nearest skeleton above.
+    // When empty, the nearest skeleton above. It is read when the follower is enabled.
     Ref<SkeletonPlayer> Skeleton;
     // When empty, the node's name. It is looked up once for each skeleton that it follows.
     std::string Bone;

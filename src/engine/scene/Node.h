@@ -226,7 +226,9 @@ private:
         }
     }
 
+    // A place source catches up first, so that what is set here holds until the source changes again.
     void Place(glm::vec3& part, glm::vec3 value) {
+        CatchUp();
         if (part == value)
             return;
         part = value;

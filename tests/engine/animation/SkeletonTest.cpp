@@ -86,6 +86,40 @@ TEST_F(SkeletonTest, AFollowerIsOnItsBoneWheneverItsPlaceIsReadAndLetsGoWhenRemo
     EXPECT_THAT(ring.WorldPosition(), IsAt(0, 3));
 }
 
+TEST_F(SkeletonTest, APlaceSetOnAFollowerHoldsUntilItsBoneMovesAgain) {
+    Node& ring = Node::Create("ring", &hand);
+    skeleton.Play("Wave", false, 2);
+    skeleton.Advance(0.25F);
+    hand.SetWorldPosition(glm::vec3(3, 0, 0));
+    hand.SetAngle(0);
+    EXPECT_THAT(ring.WorldPosition(), IsAt(3, 0));
+    EXPECT_EQ(hand.Angle(), 0);
+
+    skeleton.Advance(0.25F);
+    EXPECT_THAT(ring.WorldPosition(), IsAt(0, 0));
+}
+
+TEST_F(SkeletonTest, AFollowerKeepsToTheSkeletonThatItWasEnabledWith) {
+    SkeletonRenderer& other = Node::Create().Add<SkeletonRenderer>();
+    other.Skeleton = Load(Puppet);
+    other.SetUpdateMode(SkeletonUpdate::Manual);
+    Node& ring = Node::Create("ring", &hand);
+    auto& follower = *hand.Get<BoneFollower>();
+    EXPECT_THAT(ring.WorldPosition(), IsAt(2, 0));
+
+    follower.Skeleton = &other;
+    other.Play("Wave", false, 2);
+    other.Advance(0.25F);
+    EXPECT_THAT(ring.WorldPosition(), IsAt(2, 0));
+    EXPECT_THAT(hand.Position(), IsAt(2, 0));
+
+    follower.SetEnabled(false);
+    follower.SetEnabled(true);
+    EXPECT_THAT(ring.WorldPosition(), IsAt(1, 1));
+    other.Advance(0.25F);
+    EXPECT_THAT(ring.WorldPosition(), IsAt(0, 0));
+}
+
 TEST_F(SkeletonTest, PosesAtOnceWhenItHasNotMovedAndFadesOnceItHas) {
     skeleton.Play("Hide");
     EXPECT_THAT(hand.WorldPosition(), IsAt(1, 1));
