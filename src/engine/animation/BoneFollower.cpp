@@ -20,7 +20,7 @@ void BoneFollower::OnEnable() {
     ++Skeleton->_followers;
     GetNode().SetPlaceSource(this);
     _followed = Skeleton->_poses;
-    Follow();
+    Follow(*Skeleton);
 }
 
 void BoneFollower::OnDisable() {
@@ -31,12 +31,13 @@ void BoneFollower::OnDisable() {
     _counted = nullptr;
 }
 
+// Follows the skeleton that was counted on enabling, which is the one whose changes reach this node.
 void BoneFollower::UpdatePlace() {
-    const SkeletonPlayer* skeleton = _counted.Get();
+    SkeletonPlayer* skeleton = _counted.Get();
     if (!skeleton || !IsLive() || skeleton->_poses == _followed)
         return;
     _followed = skeleton->_poses;
-    Follow();
+    Follow(*skeleton);
 }
 
 int BoneFollower::BoneIn(const SkeletonData& skeleton) {
@@ -47,11 +48,9 @@ int BoneFollower::BoneIn(const SkeletonData& skeleton) {
     return _bone;
 }
 
-void BoneFollower::Follow() {
-    // The skeleton that was counted on enabling, which is the one whose changes reach this node.
-    if (!_counted || !IsLive() || !_counted->Prepare())
+void BoneFollower::Follow(SkeletonPlayer& skeleton) {
+    if (!skeleton.Prepare())
         return;
-    SkeletonPlayer& skeleton = *_counted;
     const int bone = BoneIn(*skeleton._prepared);
     if (bone == SkeletonData::None)
         return;

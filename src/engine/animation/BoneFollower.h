@@ -23,12 +23,10 @@ public:
     bool FollowScale = true;
 
 private:
-    friend class SkeletonPlayer;
-
     void OnEnable() override;
     void OnDisable() override;
     void UpdatePlace() override;
-    void Follow();
+    void Follow(SkeletonPlayer& skeleton);
     int BoneIn(const SkeletonData& skeleton);
 
     int _bone = -1;

@@ -276,7 +276,7 @@ private:
     mutable bool _moved = true;
     bool _activeInHierarchy = false;
     Layer _layer;
-    // Has a place source.
+    // _placeSource is set. It is kept here too, on the line that every move and world check reads anyway.
     bool _sourced = false;
     glm::vec3 _position{0.0f};
     glm::vec3 _rotation{0.0f};
