@@ -6,6 +6,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 
+#include <cstring>
+
 namespace Engine {
 
 bool SkeletonPlayer::Prepare() {
@@ -53,10 +55,8 @@ void SkeletonPlayer::Start(const SkeletonClip& clip, bool loop, float speed) {
     const bool comesRound =
         _track && _track->Clip == &clip && _track->Loop && _track->IsComplete() && _track->Time < clip.Mix;
     const bool fades = _hasMoved && !comesRound && clip.Mix > 0;
-    if (fades) {
-        CatchUpPose();
-        _fadingPose = _pose;
-    }
+    if (fades)
+        _fadingPose = WorkOutPose();
     _mixLeft = fades ? clip.Mix : 0;
     _track = {&clip, loop, speed};
     _atStart = true;
@@ -120,12 +120,23 @@ void SkeletonPlayer::PoseChanged() {
 void SkeletonPlayer::CatchUpPose() {
     if (!std::exchange(_poseIsStale, false))
         return;
-    _pose.SetToSetup(*_prepared);
+    const SkeletonPose& pose = WorkOutPose();
+    pose.Place(*_prepared, _placements);
+    // Most frames show what the last one did, and lines that are not written need not be written back. Bit for bit is
+    // close enough: a slot that only seems to differ is copied.
+    const std::span<const SkeletonPose::Slot> shown(pose.Slots);
+    if (_slots.size() != shown.size() || std::memcmp(_slots.data(), shown.data(), shown.size_bytes()) != 0)
+        _slots.assign(shown.begin(), shown.end());
+}
+
+const SkeletonPose& SkeletonPlayer::WorkOutPose() const {
+    thread_local SkeletonPose pose;
+    pose.SetToSetup(*_prepared);
     if (_track)
-        _pose.Apply(*_track->Clip, _track->Time);
+        pose.Apply(*_track->Clip, _track->Time);
     if (_mixLeft > 0)
-        _pose.FadeFrom(_fadingPose, 1 - _mixLeft / _track->Clip->Mix);
-    _pose.Place(*_prepared, _placements);
+        pose.FadeFrom(_fadingPose, 1 - _mixLeft / _track->Clip->Mix);
+    return pose;
 }
 
 void SkeletonPlayer::SetSkin(const std::string& skin) {
@@ -183,11 +194,11 @@ void SkeletonPlayer::SetRunning(bool running) {
 void SkeletonPlayer::ForeseeEmit(int step) const {
     if (step == 0) {
         __builtin_prefetch(&Skeleton);
-        __builtin_prefetch(&_pose);
+        __builtin_prefetch(&_slots);
         __builtin_prefetch(&_placements);
         return;
     }
-    PrefetchAll(std::span(_pose.Slots));
+    PrefetchAll(std::span(_slots));
     PrefetchAll(std::span(_placements));
 }
 
@@ -197,8 +208,8 @@ void SkeletonPlayer::Emit(DrawList& list, const Material* material, const Proper
         return;
     CatchUpPose();
     const Affine fromCanvas{toWorld.X * _scale, toWorld.Y * _scale, toWorld.Origin};
-    for (std::size_t i = 0; i < _pose.Slots.size(); ++i) {
-        const SkeletonPose::Slot& shown = _pose.Slots[i];
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        const SkeletonPose::Slot& shown = _slots[i];
         if (shown.Attachment == SkeletonData::None)
             continue;
         const SkeletonData::Attachment& attachment = _skin->Attachments[shown.Attachment];

@@ -97,6 +97,8 @@ private:
     // that is advanced in one pass and drawn in another then writes each pose where it is read.
     void PoseChanged();
     void CatchUpPose();
+    // The pose at this instant, in a buffer that every skeleton on this thread shares and the next call overwrites.
+    const SkeletonPose& WorkOutPose() const;
     // In the space of the skeleton's node.
     Affine Placement(int bone);
     // Answers false when a listener played something else.
@@ -117,7 +119,9 @@ private:
     // Counts the changes of pose, for the followers.
     unsigned _poses = 0;
     int _followers = 0;
-    SkeletonPose _pose;
+    // What the pose shows and where its bones are. The bones' own keys are worked out anew each time and not kept, so
+    // that a crowd's poses take fewer lines of the cache.
+    std::vector<SkeletonPose::Slot> _slots;
     std::vector<FlatAffine> _placements;
     SkeletonPose _fadingPose;
     SkeletonUpdate _updateMode = SkeletonUpdate::Automatic;
