@@ -42,6 +42,11 @@ public:
     // Null while nothing has been played.
     SkeletonTrack* Track();
     void Advance(float deltaTime);
+    // Asks for the lines that Advance reads, without waiting for them.
+    void ForeseeAdvance() const {
+        __builtin_prefetch(&Skeleton);
+        __builtin_prefetch(&_followers);
+    }
 
     // Throws std::invalid_argument for a skin that the skeleton lacks.
     void SetSkin(const std::string& skin);

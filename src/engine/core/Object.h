@@ -35,6 +35,11 @@ struct ObjectId {
     std::uint32_t Generation = 0;
 
     bool IsAlive() const { return Generation != 0 && generations[Slot] == Generation; }
+    // Asks for the line that IsAlive reads, without waiting for it.
+    void PrefetchLife() const {
+        if (Generation != 0)
+            __builtin_prefetch(&generations[Slot]);
+    }
     friend bool operator==(ObjectId, ObjectId) = default;
 
 private:

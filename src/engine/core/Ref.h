@@ -29,6 +29,8 @@ public:
 
     T* Get() const { return _id.IsAlive() ? _target : nullptr; }
     ObjectId Id() const { return _id; }
+    // For a loop over many handles: asks for what Get reads, so that a later step can test it without waiting.
+    void PrefetchLife() const { _id.PrefetchLife(); }
     explicit operator bool() const { return _id.IsAlive(); }
 
     T& operator*() const { return *operator->(); }

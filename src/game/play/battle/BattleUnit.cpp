@@ -80,6 +80,22 @@ void BattleUnit::OnUpdate(float deltaTime) {
     OperationController.Update(deltaTime);
 }
 
+void BattleUnit::ForeseeUpdate(int step) const {
+    if (step == 0) {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&IsExpired);
+        __builtin_prefetch(&OperationController);
+        __builtin_prefetch(&Expire);
+        __builtin_prefetch(&_uinitController);
+        __builtin_prefetch(&_battleUnitVisual.Facade);
+    } else if (step == 1) {
+        GetNode().PrefetchWorld();
+        _battleUnitVisual.Facade.PrefetchLife();
+    } else if (const BattleFacade* facade = _battleUnitVisual.Facade.Get()) {
+        facade->ForeseeUpdate(step - 2);
+    }
+}
+
 float BattleUnit::GetFinalDelta(float deltaTime) const {
     const Battle::SkillController& skills = BattleAreaSkillController();
     if (Expire || !skills.IsExistSlowEnemyOperations())

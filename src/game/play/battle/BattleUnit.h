@@ -4,6 +4,7 @@
 #include "game/play/battle/operations/OperationController.h"
 #include "game/play/battle/skills/BattleUnitSkillController.h"
 #include "game/play/battle/units/BattleUnitVisual.h"
+#include "game/play/visuals/SpineSequencer.h"
 
 #include <optional>
 
@@ -33,6 +34,11 @@ public:
     void Open(BattleUnitController& unitController, Stock enemyData);
     void SetUid(int uid);
     void OnUpdate(float deltaTime);
+    // A crowd's units lie apart, and each waits on a chain of misses before it can move. This asks for what OnUpdate
+    // reads, a step at a time, each once the lines of the one before have come: 0 for the unit's own lines, 1 for its
+    // node and whether its picture lives, and then the picture's skeletons.
+    void ForeseeUpdate(int step) const;
+    static constexpr int ForesightSteps = 2 + SpineSequencer::ForesightSteps;
     void Release();
 
     // Confined to the field.

@@ -1,6 +1,7 @@
 #include "game/play/battle/BattleUnitController.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/Prefetch.h"
 #include "game/play/battle/BattleArea.h"
 #include "game/play/battle/BattleField.h"
 #include "game/play/battle/BattleUnit.h"
@@ -79,7 +80,14 @@ void BattleUnitController::UpdateContainer(float deltaTime) {
     _created.clear();
 
     _expired.clear();
+    const std::span<BattleUnit* const> units(_container.GetList());
+    constexpr int Steps = BattleUnit::ForesightSteps;
+    const auto foresee = [](const BattleUnit* unit, int step) { unit->ForeseeUpdate(step); };
+    std::ptrdiff_t next = -Steps;
+    for (; next < 0; ++next)
+        Engine::ForeseeAhead(units, next, Steps, foresee);
     _container.ForEach([&](BattleUnit* unit) {
+        Engine::ForeseeAhead(units, next++, Steps, foresee);
         if (unit->IsExpired)
             _expired.push_back(unit);
         else

@@ -2,6 +2,7 @@
 
 #include "engine/animation/BoneFollower.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "game/play/settings/ViewSettings.h"
 
 #include <algorithm>
@@ -58,6 +59,17 @@ SpineFacade::SpineFacade(Engine::Node& root, Engine::SkeletonUpdate updateTiming
 void SpineFacade::OnUpdate(float deltaTime) {
     for (const auto& [_, skeleton] : SpineAnimation)
         skeleton->Advance(deltaTime);
+}
+
+void SpineFacade::ForeseeUpdate(int step) const {
+    if (step == 0)
+        return Engine::PrefetchAll(std::span(SpineAnimation));
+    for (const auto& [_, skeleton] : SpineAnimation) {
+        if (step == 1)
+            skeleton.PrefetchLife();
+        else if (const Engine::SkeletonPlayer* player = skeleton.Get())
+            player->ForeseeAdvance();
+    }
 }
 
 void SpineFacade::Play(std::string_view goName, std::string_view animName, bool loop, bool restart, float timeScale) {

@@ -22,6 +22,10 @@ public:
     SpineFacade(Engine::Node& root, Engine::SkeletonUpdate updateTiming);
 
     void OnUpdate(float deltaTime);
+    // Asks for what OnUpdate reads, a step at a time, each once the lines of the one before have come: 0 for the list,
+    // 1 for whether each skeleton lives, 2 for the skeletons.
+    void ForeseeUpdate(int step) const;
+    static constexpr int ForesightSteps = 3;
 
     // Without restart, an animation that has not reached its end goes on.
     void Play(std::string_view goName, std::string_view animName, bool loop, bool restart, float timeScale);

@@ -23,6 +23,14 @@ public:
     virtual void SetSkin(std::string_view objName, std::string_view skin);
     virtual std::string GetSkinName() const { return SkinName; }
     virtual void OnUpdate(float deltaTime) { SpineFacade.OnUpdate(deltaTime); }
+    // The same steps as SpineFacade's, after a first for this component's own lines.
+    void ForeseeUpdate(int step) const {
+        if (step > 0)
+            return SpineFacade.ForeseeUpdate(step - 1);
+        __builtin_prefetch(this);
+        __builtin_prefetch(&SpineFacade);
+    }
+    static constexpr int ForesightSteps = 1 + Game::SpineFacade::ForesightSteps;
 
     std::string SkinName;
     Game::SpineFacade SpineFacade;
