@@ -122,10 +122,11 @@ void SkeletonPlayer::CatchUpPose() {
         return;
     const SkeletonPose& pose = WorkOutPose();
     pose.Place(*_prepared, _placements);
-    // Most frames show what the last one did, and lines that are not written need not be written back. Bit for bit is
-    // close enough: a slot that only seems to differ is copied.
+    // Most frames show what the last one did, and lines that are not written need not be written back. Slots that are
+    // equal in all but their bytes, such as a tint of +0 and one of -0, are only copied again.
     const std::span<const SkeletonPose::Slot> shown(pose.Slots);
-    if (_slots.size() != shown.size() || std::memcmp(_slots.data(), shown.data(), shown.size_bytes()) != 0)
+    if (_slots.size() != shown.size() ||
+        (!shown.empty() && std::memcmp(_slots.data(), shown.data(), shown.size_bytes()) != 0))
         _slots.assign(shown.begin(), shown.end());
 }
 

@@ -124,8 +124,8 @@ private:
     // Counts the changes of pose, for the followers.
     unsigned _poses = 0;
     int _followers = 0;
-    // What the pose shows and where its bones are. The bones' own keys are worked out anew each time and not kept, so
-    // that a crowd's poses take fewer lines of the cache.
+    // What the pose shows and where its bones are. The bones' own keys are worked out anew each time and kept only as a
+    // fade's start, so that a crowd's poses take fewer lines of the cache.
     std::vector<SkeletonPose::Slot> _slots;
     std::vector<FlatAffine> _placements;
     SkeletonPose _fadingPose;

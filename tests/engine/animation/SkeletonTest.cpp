@@ -132,6 +132,15 @@ TEST_F(SkeletonTest, PosesAtOnceWhenItHasNotMovedAndFadesOnceItHas) {
     EXPECT_THAT(hand.WorldPosition(), IsAt(1.5, 0.5));
     skeleton.Advance(0.25F);
     EXPECT_THAT(hand.WorldPosition(), IsAt(2, 0));
+
+    // A fade that starts during another starts from what shows.
+    skeleton.Play("Hide");
+    skeleton.Advance(0.25F);
+    EXPECT_THAT(hand.WorldPosition(), IsAt(1.5, 0.5));
+    skeleton.Play("Wave", true, 0);
+    EXPECT_THAT(hand.WorldPosition(), IsAt(1.5, 0.5));
+    skeleton.Advance(0.25F);
+    EXPECT_THAT(hand.WorldPosition(), IsAt(1.75, 0.25));
 }
 
 TEST_F(SkeletonTest, ALoopNotifiesEachPassUntilAListenerPlaysSomethingElse) {

@@ -89,7 +89,8 @@ void BattleUnit::ForeseeUpdate(int step) const {
         __builtin_prefetch(&_uinitController);
         __builtin_prefetch(&_battleUnitVisual.Facade);
     } else if (step == 1) {
-        GetNode().PrefetchWorld();
+        if (const Engine::Node* node = NodeOrNull())
+            node->PrefetchWorld();
         _battleUnitVisual.Facade.PrefetchLife();
     } else if (const BattleFacade* facade = _battleUnitVisual.Facade.Get()) {
         facade->ForeseeUpdate(step - 2);
