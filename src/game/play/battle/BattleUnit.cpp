@@ -80,6 +80,8 @@ void BattleUnit::OnUpdate(float deltaTime) {
     OperationController.Update(deltaTime);
 }
 
+const int BattleUnit::ForesightSteps = 2 + SpineSequencer::ForesightSteps;
+
 void BattleUnit::ForeseeUpdate(int step) const {
     if (step == 0) {
         __builtin_prefetch(this);

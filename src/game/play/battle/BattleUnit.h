@@ -4,7 +4,6 @@
 #include "game/play/battle/operations/OperationController.h"
 #include "game/play/battle/skills/BattleUnitSkillController.h"
 #include "game/play/battle/units/BattleUnitVisual.h"
-#include "game/play/visuals/SpineSequencer.h"
 
 #include <optional>
 
@@ -38,7 +37,7 @@ public:
     // reads, a step at a time, each once the lines of the one before have come: 0 for the unit's own lines, 1 for its
     // node and whether its picture lives, and then the picture's skeletons.
     void ForeseeUpdate(int step) const;
-    static constexpr int ForesightSteps = 2 + SpineSequencer::ForesightSteps;
+    static const int ForesightSteps;
     void Release();
 
     // Confined to the field.

@@ -81,7 +81,7 @@ void BattleUnitController::UpdateContainer(float deltaTime) {
 
     _expired.clear();
     const std::span<BattleUnit* const> units(_container.GetList());
-    constexpr int Steps = BattleUnit::ForesightSteps;
+    const int Steps = BattleUnit::ForesightSteps;
     const auto foresee = [](const BattleUnit* unit, int step) { unit->ForeseeUpdate(step); };
     std::ptrdiff_t next = -Steps;
     for (; next < 0; ++next)
