@@ -1,5 +1,6 @@
 #include "allocations/Allocations.h"
 #include "bench/Bars.h"
+#include "bench/Scale.h"
 #include "engine/app/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/TemporaryFolder.h"
@@ -90,10 +91,26 @@ void BattleMarching(benchmark::State& state) {
 BENCHMARK(BattleMarching)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 const Bench::Bar MarchingBar("BattleMarching/100", "bar: no allocation",
                              [](const Bench::Figures& row) { return row.Counter("allocations") == 0; });
-const Bench::Bar MarchingCrowdBar("BattleMarching/1000", "bar: no allocation, CPU ≤ 12 × BattleMarching/100",
-                                  [](const Bench::Figures& row) {
-                                      return row.Counter("allocations") == 0 &&
-                                             row.CpuMs() <= 12 * row.Row("BattleMarching/100").CpuMs();
-                                  });
+const Bench::Bar MarchingCrowdBar("BattleMarching/1000", "bar: no allocation; against 100, see BattleMarchingScale",
+                                  [](const Bench::Figures& row) { return row.Counter("allocations") == 0; });
+
+// 1,000 marching enemies against 100, each crowd timed right after the other. Time is the 1,000's.
+void BattleMarchingScale(benchmark::State& state) {
+    const auto perFrame = [](std::int64_t enemies, int frames) {
+        return [=] {
+            Crowd crowd(enemies);
+            return Bench::CpuSecondsPerFrame(frames, [&] { crowd.Frame(); });
+        };
+    };
+    for (auto _ : state) {
+        const Bench::Scale scale = Bench::Compare(7, perFrame(100, 2000), perFrame(1000, 200));
+        state.SetIterationTime(scale.LargeMs / 1000);
+        state.counters["hundredMs"] = scale.SmallMs;
+        state.counters["times"] = scale.Times;
+    }
+}
+BENCHMARK(BattleMarchingScale)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+const Bench::Bar MarchingScaleBar("BattleMarchingScale", "bar: times ≤ 12, the median of 7 rounds",
+                                  [](const Bench::Figures& row) { return row.Counter("times") <= 12; });
 
 }

@@ -1,4 +1,5 @@
 #include "bench/Bars.h"
+#include "bench/Scale.h"
 #include "engine/app/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/TemporaryFolder.h"
@@ -13,43 +14,70 @@ using Mox::UI::InfinityScrollView;
 
 namespace {
 
-// A whole frame up to the finished batches, while a full-screen list runs to and fro over the hundred rows in its
-// middle.
-void ScrollRecycledList(benchmark::State& state) {
-    constexpr float RowHeight = 100.0f;
-    constexpr float Stretch = 100 * RowHeight - 1280.0f;
-    const auto items = static_cast<int>(state.range(0));
+// A full-screen list of that many rows, which runs to and fro over the hundred in its middle.
+class ScrollingList {
+public:
+    explicit ScrollingList(int items) : _first((static_cast<float>(items) / 2.0f - 50.0f) * RowHeight) {
+        Node::Create().Add<Camera>().IsMain = true;
+        Node& canvas = Node::Create().Add<Canvas>().GetNode();
+        _list = &Node::Create("List", &canvas).Add<InfinityScrollView>();
+        _list->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
+        _list->Initalize();
+        const auto row =
+            Template::FromJson(R"({"Template": "templates/ui/Pill", "Components": {"UiRect": {"Size": [700, 100]}}})");
+        for (int item = 0; item < items; ++item)
+            _list->AddChild(row);
+        _list->ReLoadData(true);
+    }
 
-    const TemporaryFolder folder;
-    HeadlessPlatform platform({.DataFolderPath = folder.Path()});
-    Application app(platform);
-    Node::Create().Add<Camera>().IsMain = true;
-    Node& canvas = Node::Create().Add<Canvas>().GetNode();
-
-    auto& list = Node::Create("List", &canvas).Add<InfinityScrollView>();
-    list.m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-    list.Initalize();
-    const auto row =
-        Template::FromJson(R"({"Template": "templates/ui/Pill", "Components": {"UiRect": {"Size": [700, 100]}}})");
-    for (int item = 0; item < items; ++item)
-        list.AddChild(row);
-    list.ReLoadData(true);
-
-    const float first = (static_cast<float>(items) / 2.0f - 50.0f) * RowHeight;
-    float travelled = 0.0f;
-    for (auto _ : state) {
-        travelled = std::fmod(travelled + 40.0f, 2 * Stretch);
-        list.Content().SetAnchoredPosition({0.0f, first + std::abs(travelled - Stretch)});
-        app.RunFrame();
+    // Up to the finished batches.
+    void Frame() {
+        _travelled = std::fmod(_travelled + 40.0f, 2 * Stretch);
+        _list->Content().SetAnchoredPosition({0.0f, _first + std::abs(_travelled - Stretch)});
+        _app.RunFrame();
         Service<Renderer>().Prepare();
     }
-    state.counters["cells"] =
-        static_cast<double>(list.GetNode().FindAllBelow<Mox::UI::InfinityCell>(Inactive::Include).size());
+
+    std::size_t Cells() const { return _list->GetNode().FindAllBelow<Mox::UI::InfinityCell>(Inactive::Include).size(); }
+
+private:
+    static constexpr float RowHeight = 100.0f;
+    static constexpr float Stretch = 100 * RowHeight - 1280.0f;
+
+    TemporaryFolder _folder;
+    HeadlessPlatform _platform{{.DataFolderPath = _folder.Path()}};
+    Application _app{_platform};
+    InfinityScrollView* _list = nullptr;
+    float _first;
+    float _travelled = 0.0f;
+};
+
+void ScrollRecycledList(benchmark::State& state) {
+    ScrollingList list(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        list.Frame();
+    state.counters["cells"] = static_cast<double>(list.Cells());
 }
 BENCHMARK(ScrollRecycledList)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-const Bench::Bar ScrollBar("ScrollRecycledList/100000", "bar: CPU within 20% of ScrollRecycledList/100",
-                           [](const Bench::Figures& row) {
-                               return row.CpuMs() <= 1.2 * row.Row("ScrollRecycledList/100").CpuMs();
-                           });
+const Bench::Bar ScrollBar("ScrollRecycledList/100000", "against 100, see ScrollRecycledListScale");
+
+// 100,000 rows against 100, each list timed right after the other. Time is the 100,000's.
+void ScrollRecycledListScale(benchmark::State& state) {
+    const auto perFrame = [](int items) {
+        return [=] {
+            ScrollingList list(items);
+            return Bench::CpuSecondsPerFrame(10'000, [&] { list.Frame(); });
+        };
+    };
+    for (auto _ : state) {
+        const Bench::Scale scale = Bench::Compare(7, perFrame(100), perFrame(100'000));
+        state.SetIterationTime(scale.LargeMs / 1000);
+        state.counters["hundredMs"] = scale.SmallMs;
+        state.counters["times"] = scale.Times;
+    }
+}
+BENCHMARK(ScrollRecycledListScale)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+const Bench::Bar ScrollScaleBar("ScrollRecycledListScale", "bar: times ≤ 1.2, the median of 7 rounds",
+                                [](const Bench::Figures& row) { return row.Counter("times") <= 1.2; });
 
 }
