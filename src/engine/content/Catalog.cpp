@@ -13,7 +13,7 @@ constexpr std::int64_t MaxBundleSize = std::int64_t{1} << 30;
 
 // A catalog may come from the network, and these texts become URLs and paths.
 ResourceLocation ReadBundle(const Json& json, const std::filesystem::path& packageFolder) {
-    BundleOptions options{json.at("Name"), json.at("Hash"), json.at("Size")};
+    BundleOptions options{json.at("Name"), json.at("Hash"), WholeNumber<std::int64_t>(json.at("Size"))};
     const std::string key = json.at("Key");
     if (!IsPlainName(key) || !IsPlainName(options.Name) || !IsContentHash(options.Hash) || options.Size <= 0 ||
         options.Size > MaxBundleSize)

@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <concepts>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
@@ -17,6 +20,20 @@ public:
 
 // Throws JsonError for text that is malformed or nested absurdly deep.
 Json ParseJson(std::string_view text);
+
+// The number, where it is whole and T holds it; else throws JsonError. A plain conversion would cut a fraction, and a
+// number too large for T has no value at all.
+template <std::integral T>
+T WholeNumber(const Json& json) {
+    if (json.is_number_unsigned()) {
+        if (const auto value = json.get<std::uint64_t>(); std::in_range<T>(value))
+            return static_cast<T>(value);
+    } else if (json.is_number_integer()) {
+        if (const auto value = json.get<std::int64_t>(); std::in_range<T>(value))
+            return static_cast<T>(value);
+    }
+    throw JsonError("expected a whole number in range");
+}
 
 // Reads JSON into any described value. Fields that the JSON leaves out keep their values; lists and maps are replaced.
 // Enumerations are names or numbers; a shared_ptr to a record is an object, with "$type" to choose a derived type.

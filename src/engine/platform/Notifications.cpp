@@ -1,5 +1,6 @@
 #include "engine/platform/Notifications.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
@@ -19,9 +20,9 @@ Notifications::Notifications(Preferences& store, const Clock& clock, Notifier no
     : _store(store), _clock(clock), _notifier(std::move(notifier)) {
     try {
         for (const auto& entry : nlohmann::ordered_json::parse(store.Get<std::string>(ScheduleKey, "[]")))
-            _scheduled.push_back({entry.at("Id"), entry.at("Title"), entry.at("Text"),
-                                  DateTime(entry.at("LocalTime").get<int64_t>()), entry.at("ShowInForeground"),
-                                  entry.at("Repeats")});
+            _scheduled.push_back({WholeNumber<int>(entry.at("Id")), entry.at("Title"), entry.at("Text"),
+                                  DateTime(WholeNumber<std::int64_t>(entry.at("LocalTime"))),
+                                  entry.at("ShowInForeground"), entry.at("Repeats")});
     } catch (const std::exception& error) {
         Log::Error("The schedule of notifications is damaged: {}", error.what());
     }

@@ -1,6 +1,7 @@
 #include "engine/async/Time.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 
 #include <filesystem>
 
@@ -66,6 +67,20 @@ TEST_F(ApplicationTest, NotificationsOutliveARestartAndFallDueOnce) {
     EXPECT_THAT(shownAfter(TimeSpan::FromHours(1)), ElementsAre(testing::Field(&Notification::Text, "hearts")));
     GetPlatform().SetPaused(true);
     EXPECT_THAT(shownAfter(TimeSpan::FromDays(3)), ElementsAre(testing::Field(&Notification::Text, "daily")));
+}
+
+TEST_F(ApplicationTest, ADamagedScheduleOfNotificationsIsDroppedWithAnError) {
+    Preferences& store = GetPlatform().CheckedPreferences();
+    for (const char* damaged : {R"([{"Id": 1.5, "Title": "", "Text": "", "LocalTime": 4e15, "ShowInForeground": true,
+                                    "Repeats": false}])",
+                                R"([{"Id": 1, "Title": "", "Text": "", "LocalTime": 1.8e129, "ShowInForeground": true,
+                                    "Repeats": false}])"}) {
+        store.Set("Notifications", std::string(damaged));
+        const Testing::LogCapture log;
+        const Notifications notifications(store, GetPlatform().GetClock(), [](const Notification&) {});
+        EXPECT_THAT(log.Errors, ElementsAre(HasSubstr("whole number"))) << damaged;
+        EXPECT_THAT(notifications.Scheduled(), IsEmpty()) << damaged;
+    }
 }
 
 } // namespace

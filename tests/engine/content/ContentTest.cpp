@@ -165,6 +165,7 @@ TEST_F(Loading, ACatalogThatIsMalformedOrUnsafeLoadsNothing) {
         {"/Bundles/0/Name", "a/../../b", "unsafe"},
         {"/Bundles/0/Hash", "../../preferences", "unsafe"},
         {"/Bundles/0/Size", std::numeric_limits<std::int64_t>::max(), "unsafe"},
+        {"/Bundles/0/Size", 1.8e129, "whole number"},
         {"/Bundles/0/Id", "../outside.bundle", "outside the package"},
         {"/Bundles/0/Id", BundleFile().string(), "outside the package"},
     };
