@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <new>
 
 namespace Engine {
@@ -44,15 +45,19 @@ void* PageArena::do_allocate(std::size_t bytes, std::size_t alignment) {
     const std::size_t boundary = std::max(alignment, CacheLine);
     if (bytes > SIZE_MAX / 2 || boundary > SIZE_MAX / 2)
         throw std::bad_alloc();
-    auto at = RoundUp(reinterpret_cast<std::uintptr_t>(_next), boundary);
-    if (const auto end = reinterpret_cast<std::uintptr_t>(_end); !_next || at > end || bytes > end - at) {
+    void* at = _next;
+    std::size_t room = static_cast<std::size_t>(_end - _next);
+    if (!_next || !std::align(boundary, bytes, at, room)) {
         // What is left of the last region stays unused. A region begins on a page, so it needs room for more only
         // where the alignment is coarser.
         Reserve(RoundUp(bytes, PageSize) + (boundary > PageSize ? boundary - PageSize : 0));
-        at = RoundUp(reinterpret_cast<std::uintptr_t>(_next), boundary);
+        at = _next;
+        room = static_cast<std::size_t>(_end - _next);
+        if (!std::align(boundary, bytes, at, room))
+            throw std::bad_alloc();
     }
-    _next = reinterpret_cast<char*>(at + bytes);
-    return reinterpret_cast<void*>(at);
+    _next = static_cast<char*>(at) + bytes;
+    return at;
 }
 
 void PageArena::do_deallocate(void* block, std::size_t bytes, std::size_t alignment) {
@@ -65,13 +70,13 @@ void PageArena::Reserve(std::size_t bytes) {
     void* mapped = mmap(nullptr, size + PageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
-    const auto begin = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = RoundUp(begin, PageSize);
-    if (aligned > begin)
-        munmap(mapped, aligned - begin);
-    if (const std::size_t tail = PageSize - (aligned - begin); tail > 0)
-        munmap(reinterpret_cast<void*>(aligned + size), tail);
-    _next = reinterpret_cast<char*>(aligned);
+    char* const begin = static_cast<char*>(mapped);
+    const std::size_t lead = (PageSize - reinterpret_cast<std::uintptr_t>(begin) % PageSize) % PageSize;
+    if (lead > 0)
+        munmap(begin, lead);
+    if (const std::size_t tail = PageSize - lead; tail > 0)
+        munmap(begin + lead + size, tail);
+    _next = begin + lead;
     _end = _next + size;
     _reserved += size;
     _regions.emplace_back(_next, size);

@@ -11,10 +11,13 @@ inline constexpr std::size_t CacheLine = 64;
 // Asks for every cache line that the values lie on, without waiting for them.
 template <class T>
 void PrefetchAll(std::span<const T> values) {
-    const auto begin = reinterpret_cast<std::uintptr_t>(values.data());
-    const std::uintptr_t end = begin + values.size_bytes();
-    for (std::uintptr_t line = begin & ~(CacheLine - 1); line < end; line += CacheLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    if (values.empty())
+        return;
+    // A line at a time from the first byte's to the last byte's, each asked for at its first byte among the values.
+    const auto* const first = reinterpret_cast<const char*>(values.data());
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(first) % CacheLine;
+    for (std::size_t at = 0; at < offset + values.size_bytes(); at += CacheLine)
+        __builtin_prefetch(first + (at > 0 ? at - offset : 0));
 }
 
 // For a loop over many items whose lines lie apart, which would otherwise wait on each item's misses in turn. Before

@@ -17,8 +17,11 @@ constexpr const char* Tunables = "GLIBC_TUNABLES";
 constexpr const char* CallersTunables = "BRIMLET_CALLERS_TUNABLES";
 
 // Sanitizers bring an allocator of their own, which the tunable does not reach.
-constexpr bool UnderSanitizer =
-    __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer);
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool UnderSanitizer = true;
+#else
+constexpr bool UnderSanitizer = false;
+#endif
 
 std::string_view Variable(const char* name) {
     const char* value = std::getenv(name);
