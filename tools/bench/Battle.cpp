@@ -110,7 +110,8 @@ void BattleMarchingScale(benchmark::State& state) {
     }
 }
 BENCHMARK(BattleMarchingScale)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-const Bench::Bar MarchingScaleBar("BattleMarchingScale", "bar: times ≤ 12, the median of 7 rounds",
+const Bench::Bar MarchingScaleBar("BattleMarchingScale",
+                                  "bar: times ≤ 12, the median of 7 rounds; CPU is the whole comparison",
                                   [](const Bench::Figures& row) { return row.Counter("times") <= 12; });
 
 }

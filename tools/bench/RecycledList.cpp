@@ -77,7 +77,8 @@ void ScrollRecycledListScale(benchmark::State& state) {
     }
 }
 BENCHMARK(ScrollRecycledListScale)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-const Bench::Bar ScrollScaleBar("ScrollRecycledListScale", "bar: times ≤ 1.2, the median of 7 rounds",
+const Bench::Bar ScrollScaleBar("ScrollRecycledListScale",
+                                "bar: times ≤ 1.2, the median of 7 rounds; CPU is the whole comparison",
                                 [](const Bench::Figures& row) { return row.Counter("times") <= 1.2; });
 
 }

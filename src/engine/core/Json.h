@@ -21,8 +21,8 @@ public:
 // Throws JsonError for text that is malformed or nested absurdly deep.
 Json ParseJson(std::string_view text);
 
-// The number, where it is whole and T holds it; else throws JsonError. A plain conversion would cut a fraction, and a
-// number too large for T has no value at all.
+// The number, where it is written as a whole number and T holds it; else throws JsonError. A plain conversion would cut
+// a fraction, and a number too large for T has no value at all.
 template <std::integral T>
 T WholeNumber(const Json& json) {
     if (json.is_number_unsigned()) {

@@ -71,12 +71,12 @@ TEST_F(ApplicationTest, NotificationsOutliveARestartAndFallDueOnce) {
 
 TEST_F(ApplicationTest, ADamagedScheduleOfNotificationsIsDroppedWithAnError) {
     Preferences& store = GetPlatform().CheckedPreferences();
-    for (const char* damaged : {R"([{"Id": 1.5, "Title": "", "Text": "", "LocalTime": 4e15, "ShowInForeground": true,
-                                    "Repeats": false}])",
-                                R"([{"Id": 1, "Title": "", "Text": "", "LocalTime": 1.8e129, "ShowInForeground": true,
-                                    "Repeats": false}])"}) {
-        store.Set("Notifications", std::string(damaged));
-        const Testing::LogCapture log;
+    // Each with one number that is not a whole number in range.
+    for (const char* damaged : {R"("Id": 1.5, "LocalTime": 4000000000000000)", R"("Id": 1, "LocalTime": 1.8e129)"}) {
+        store.Set(
+            "Notifications",
+            fmt::format(R"([{{{}, "Title": "", "Text": "", "ShowInForeground": true, "Repeats": false}}])", damaged));
+        Testing::LogCapture log;
         const Notifications notifications(store, GetPlatform().GetClock(), [](const Notification&) {});
         EXPECT_THAT(log.Errors, ElementsAre(HasSubstr("whole number"))) << damaged;
         EXPECT_THAT(notifications.Scheduled(), IsEmpty()) << damaged;
