@@ -96,18 +96,7 @@ const Bench::Bar MarchingCrowdBar("BattleMarching/1000", "bar: no allocation; ag
 
 // 1,000 marching enemies against 100, each crowd timed right after the other. Time is the 1,000's.
 void BattleMarchingScale(benchmark::State& state) {
-    const auto perFrame = [](std::int64_t enemies, int frames) {
-        return [=] {
-            Crowd crowd(enemies);
-            return Bench::CpuSecondsPerFrame(frames, [&] { crowd.Frame(); });
-        };
-    };
-    for (auto _ : state) {
-        const Bench::Scale scale = Bench::Compare(7, perFrame(100, 2000), perFrame(1000, 200));
-        state.SetIterationTime(scale.LargeMs / 1000);
-        state.counters["hundredMs"] = scale.SmallMs;
-        state.counters["times"] = scale.Times;
-    }
+    Bench::TimeAgainst(state, Bench::PerFrameOf<Crowd>(100, 2000), Bench::PerFrameOf<Crowd>(1000, 200));
 }
 BENCHMARK(BattleMarchingScale)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 const Bench::Bar MarchingScaleBar("BattleMarchingScale",

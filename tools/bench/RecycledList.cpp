@@ -63,18 +63,8 @@ const Bench::Bar ScrollBar("ScrollRecycledList/100000", "against 100, see Scroll
 
 // 100,000 rows against 100, each list timed right after the other. Time is the 100,000's.
 void ScrollRecycledListScale(benchmark::State& state) {
-    const auto perFrame = [](int items) {
-        return [=] {
-            ScrollingList list(items);
-            return Bench::CpuSecondsPerFrame(10'000, [&] { list.Frame(); });
-        };
-    };
-    for (auto _ : state) {
-        const Bench::Scale scale = Bench::Compare(7, perFrame(100), perFrame(100'000));
-        state.SetIterationTime(scale.LargeMs / 1000);
-        state.counters["hundredMs"] = scale.SmallMs;
-        state.counters["times"] = scale.Times;
-    }
+    Bench::TimeAgainst(state, Bench::PerFrameOf<ScrollingList>(100, 10'000),
+                       Bench::PerFrameOf<ScrollingList>(100'000, 10'000));
 }
 BENCHMARK(ScrollRecycledListScale)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 const Bench::Bar ScrollScaleBar("ScrollRecycledListScale",

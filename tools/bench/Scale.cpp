@@ -8,6 +8,8 @@ namespace Bench {
 
 namespace {
 
+constexpr int Rounds = 7;
+
 double Median(std::vector<double> values) {
     const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
     std::ranges::nth_element(values, middle);
@@ -22,25 +24,29 @@ double ThreadCpuSeconds() {
 
 } // namespace
 
-Scale Compare(int rounds, const std::function<double()>& small, const std::function<double()>& large) {
-    std::vector<double> smalls;
-    std::vector<double> larges;
-    std::vector<double> times;
-    for (int round = 0; round < std::max(rounds, 1); ++round) {
-        double smallSeconds = 0;
-        double largeSeconds = 0;
-        if (round % 2 == 0) {
-            smallSeconds = small();
-            largeSeconds = large();
-        } else {
-            largeSeconds = large();
-            smallSeconds = small();
+void TimeAgainst(benchmark::State& state, const std::function<double()>& small, const std::function<double()>& large) {
+    for (auto _ : state) {
+        std::vector<double> smalls;
+        std::vector<double> larges;
+        std::vector<double> times;
+        for (int round = 0; round < Rounds; ++round) {
+            double smallSeconds = 0;
+            double largeSeconds = 0;
+            if (round % 2 == 0) {
+                smallSeconds = small();
+                largeSeconds = large();
+            } else {
+                largeSeconds = large();
+                smallSeconds = small();
+            }
+            smalls.push_back(smallSeconds);
+            larges.push_back(largeSeconds);
+            times.push_back(largeSeconds / smallSeconds);
         }
-        smalls.push_back(smallSeconds);
-        larges.push_back(largeSeconds);
-        times.push_back(largeSeconds / smallSeconds);
+        state.SetIterationTime(Median(larges));
+        state.counters["hundredMs"] = 1000 * Median(smalls);
+        state.counters["times"] = Median(times);
     }
-    return {1000 * Median(smalls), 1000 * Median(larges), Median(times)};
 }
 
 double CpuSecondsPerFrame(int frames, const std::function<void()>& frame) {
