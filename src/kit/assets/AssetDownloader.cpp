@@ -4,6 +4,8 @@
 #include "engine/content/Content.h"
 #include "kit/assets/AssetService.h"
 
+#include <cmath>
+
 namespace Ostrel {
 
 using Engine::Content;
@@ -12,6 +14,9 @@ using Engine::LocationPtr;
 namespace {
 
 constexpr int IdleMilliseconds = 100;
+// The pause before each retry doubles, so that a bundle that the server has lost is asked for once a minute at most.
+constexpr float FirstRetrySeconds = 1;
+constexpr float LongestRetrySeconds = 60;
 
 void AddDependencies(const std::vector<LocationPtr>& locations, std::vector<LocationPtr>& bundles) {
     for (const LocationPtr& location : locations) {
@@ -136,6 +141,8 @@ void DownloadOperationHandleInternal::OnCompleted(const Engine::LoadHandle& hand
 Engine::Task<> DownloadOperationHandleInternal::RetryDownload() {
     if (!IsAbandoned())
         co_await AssetService::OnDownloadRetry(BundleName());
+    const float pause = std::min(std::ldexp(FirstRetrySeconds, _failures++), LongestRetrySeconds);
+    co_await Engine::WaitUntil([this] { return IsAbandoned(); }, pause, Engine::TimeBase::Unscaled);
     if (IsAbandoned())
         Cancel();
     else

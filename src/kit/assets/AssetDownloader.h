@@ -41,7 +41,8 @@ private:
     Queue _emergencyDownloadOperationHandlesQueue;
 };
 
-// The download of one bundle, tried again until it succeeds. A cancelled one counts as done.
+// The download of one bundle, tried again until it succeeds, after a pause that doubles with each failure. A cancelled
+// one counts as done.
 class DownloadOperationHandleInternal final : public std::enable_shared_from_this<DownloadOperationHandleInternal> {
 public:
     DownloadOperationHandleInternal(Engine::LocationPtr resourceLocation,
@@ -72,6 +73,7 @@ private:
     Engine::LocationPtr _resourceLocation;
     bool _isDone = false;
     bool _start = false;
+    int _failures = 0;
     Engine::LoadHandle _engineOperationHandle;
 };
 

@@ -249,7 +249,7 @@ TEST_F(Patching, DownloadsBeforeTheLoginAndRemembersTheCatalog) {
 }
 
 TEST_F(Patching, AFailedBundleStartsAnotherStayButNeverOnceTheStateIsLeft) {
-    for (int failures = 0; failures < 40; ++failures)
+    for (int failures = 0; failures < 6; ++failures)
         Server.Once(BundlePath, Script::Respond("", 503));
     Start();
     WaitForState<AppState_Login>();

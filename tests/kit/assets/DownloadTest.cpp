@@ -9,9 +9,14 @@
 
 using namespace Engine;
 using namespace Ostrel;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
+using testing::SizeIs;
 using Handle = DownloadHandlePtr;
 
 namespace {
@@ -242,6 +247,19 @@ TEST_F(Downloads, QuittingEndsTheRetries) {
     const auto requests = server->Requests();
     RunSeconds(1);
     EXPECT_EQ(server->Requests(), requests);
+}
+
+TEST_F(Downloads, AMissingBundleIsAskedForEverLessOftenButForEver) {
+    server->Failure = Fault::NotFound;
+    const Handle all = AssetService::GetAllAssetDownloadHandle();
+    all->StartDownloadAsync();
+    RunSeconds(120);
+    EXPECT_THAT(server->Requests(), AllOf(SizeIs(Le(12U)), SizeIs(Ge(5U)), Each("a")));
+
+    server->Failure = Fault::None;
+    RunSeconds(61);
+    EXPECT_TRUE(all->IsDone());
+    EXPECT_EQ(Text("a"), "new");
 }
 
 TEST_P(FailingDownloads, AreRetriedBehindTheHookAndLeaveTheCacheSound) {
