@@ -36,10 +36,17 @@ bool IsLoopback(const std::string& url) {
 
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
     std::optional<std::string> joined;
+    for (const std::string& value : HeaderValues(name))
+        joined = joined ? *joined + ',' + value : value;
+    return joined;
+}
+
+std::vector<std::string> HttpResponse::HeaderValues(std::string_view name) const {
+    std::vector<std::string> values;
     for (const auto& [key, value] : Headers)
         if (SameName(key, name))
-            joined = joined ? *joined + ',' + value : value;
-    return joined;
+            values.push_back(value);
+    return values;
 }
 
 CurlRequest::CurlRequest(const HttpRequest& request) {

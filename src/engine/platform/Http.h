@@ -46,6 +46,8 @@ struct HttpResponse {
     bool Ok() const { return Result == HttpResult::Success; }
     // The name in any case. Repeated headers are joined by commas.
     std::optional<std::string> Header(std::string_view name) const;
+    // Each of the repeated headers, in order. A header that may hold commas itself, such as Set-Cookie, needs this.
+    std::vector<std::string> HeaderValues(std::string_view name) const;
 };
 
 // A request under way. It goes on when its handle is dropped.

@@ -96,18 +96,23 @@ Engine::HttpRequest DefaultApiService::BuildRequest(const IApiRequest& apiReques
     return request;
 }
 
+// Each Set-Cookie header is a cookie of its own, and the balancer's need not come first.
 void DefaultApiService::KeepCookie(const std::string& serverUrl, const Engine::HttpResponse& response) {
-    const std::string header = response.Header("Set-Cookie").value_or("");
-    if (header.empty()) {
-        _cookies.erase(serverUrl);
-        return;
-    }
-    for (const std::string& part : Engine::Utf8::Split(header, ';')) {
-        if (part.starts_with("AWSALB=")) {
-            _cookies[serverUrl] = part;
-            return;
+    bool isAnyCookie = false;
+    std::optional<std::string> balancer;
+    for (const std::string& header : response.HeaderValues("Set-Cookie")) {
+        isAnyCookie = isAnyCookie || !header.empty();
+        for (std::string& part : Engine::Utf8::Split(header, ';')) {
+            if (part.starts_with("AWSALB=")) {
+                balancer = std::move(part);
+                break;
+            }
         }
     }
+    if (balancer)
+        _cookies[serverUrl] = std::move(*balancer);
+    else if (!isAnyCookie)
+        _cookies.erase(serverUrl);
 }
 
 }

@@ -33,6 +33,29 @@ TEST_F(ExchangeTest, SendsItsHeadersInOrderAndCompressesAboveTheLimit) {
     EXPECT_EQ(sent[2].Header("Cookie"), "") << "an answer without a cookie wipes it";
 }
 
+TEST_F(ExchangeTest, TakesTheBalancersCookieFromWhicheverSetCookieHoldsIt) {
+    LogIn();
+    const std::pair<const char*, const char*> answersAndCookies[] = {
+        {"Set-Cookie: AWSALBCORS=mno; Path=/; SameSite=None; Secure\r\nSet-Cookie: AWSALB=mno; Path=/\r\n",
+         "AWSALB=mno"},
+        {"Set-Cookie: AWSALB=pqr; Path=/\r\nSet-Cookie: AWSALBCORS=pqr; Path=/; SameSite=None; Secure\r\n",
+         "AWSALB=pqr"},
+        {"Set-Cookie: AWSALBCORS=stu; Path=/; Secure\r\nSet-Cookie: session=AWSALB=1\r\n", "AWSALB=pqr"},
+        {"Set-Cookie: AWSALB=old; Path=/\r\nSet-Cookie: AWSALB=new; Path=/\r\n", "AWSALB=new"},
+    };
+    for (const auto& [headers, cookie] : answersAndCookies) {
+        Server.Once("game/ping", Script::Respond("{}", 200, headers));
+        Send();
+    }
+    Send();
+
+    const auto sent = Server.Requests("game/ping");
+    ASSERT_EQ(sent.size(), std::size(answersAndCookies) + 1);
+    for (std::size_t answer = 0; answer < std::size(answersAndCookies); ++answer)
+        EXPECT_EQ(sent[answer + 1].Header("Cookie"), answersAndCookies[answer].second)
+            << answersAndCookies[answer].first;
+}
+
 TEST_F(ExchangeTest, RetriesHalfASecondApartInUnscaledTimeWithTheSameSequenceId) {
     LogIn();
     Engine::Time::SetScale(0);
