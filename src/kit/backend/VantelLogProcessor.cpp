@@ -25,8 +25,7 @@ std::size_t AtLeastZero(int value) {
     return static_cast<std::size_t>(std::max(value, 0));
 }
 
-Batch ReadBatch(const ActionLogFile& file, std::size_t count, std::size_t size) {
-    const std::size_t maxLineLength = size / std::max<std::size_t>(count, 1);
+Batch ReadBatch(const ActionLogFile& file, std::size_t count, std::size_t maxLineLength) {
     Batch batch{.Lines = file.ReadFirst(count)};
     for (const std::string& line : batch.Lines) {
         if (Engine::Utf8::Utf16Length(line) > maxLineLength || !JsonHelper::IsValidJson(line))
@@ -102,8 +101,8 @@ Engine::Task<> VantelLogProcessor::SendAndDeleteLogsAsync() {
     if (VantelVersionRouting::VersionRoutingTryCount() == 0)
         co_return;
     const std::size_t count = AtLeastZero(_bulkClientLogConfig->SendLogCount().Value());
-    const std::size_t size = AtLeastZero(_bulkClientLogConfig->SendLogSize().Value());
-    Batch batch = co_await Engine::RunOnThreadPool([&] { return ReadBatch(_file, count, size); });
+    const std::size_t maxLineLength = _bulkClientLogConfig->MaxLineLength();
+    Batch batch = co_await Engine::RunOnThreadPool([&] { return ReadBatch(_file, count, maxLineLength); });
     if (batch.Lines.empty() || !co_await CanUpload())
         co_return;
 

@@ -50,6 +50,14 @@ DateTime ReadServerTime(const JsonNode& node) {
     return time->Utc(DeviceClock().UtcOffset());
 }
 
+// A value outside the range is taken as its nearer end.
+template <class T>
+void ReadWithin(const JsonNode& node, std::string_view key, Engine::ReactiveProperty<T>& target, T lowest, T highest) {
+    T value{};
+    if (ReadValue(node, key, value))
+        target.SetValue(std::clamp(value, lowest, highest));
+}
+
 }
 
 void VantelConfigBase::ParseFromJson(const JsonNode& node) {
@@ -61,10 +69,18 @@ void VantelConfigBase::ParseFromJson(const JsonNode& node) {
 
 void BulkClientLogConfig::ParseFromJson(const JsonNode& node) {
     server_init.SetValue(true);
-    ReadValue(node, "send_interval_secs", send_interval_secs);
-    ReadValue(node, "send_log_count", send_log_count);
+    // Uploads at most once a second, and at least once an hour.
+    ReadWithin(node, "send_interval_secs", send_interval_secs, 1.0, 3600.0);
+    ReadWithin(node, "send_log_count", send_log_count, 1, 10 * DefaultSendLogCount);
     ReadValue(node, "send_log_size", send_log_size);
-    ReadValue(node, "log_max_count", log_max_count);
+    // Fewer would trim lines that would have been sent.
+    ReadWithin(node, "log_max_count", log_max_count, DefaultLogMaxCount, 10 * DefaultLogMaxCount);
+}
+
+std::size_t BulkClientLogConfig::MaxLineLength() const {
+    constexpr int DefaultLength = DefaultSendLogSize / DefaultSendLogCount;
+    return static_cast<std::size_t>(
+        std::max(send_log_size.Value() / std::max(send_log_count.Value(), 1), DefaultLength));
 }
 
 VantelSystemBase::VantelSystemBase(std::shared_ptr<VantelConfigBase> config) {

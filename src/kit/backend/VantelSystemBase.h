@@ -51,7 +51,8 @@ private:
     TextList ignore_send_logs;
 };
 
-// How action logs are batched.
+// How action logs are batched. What the server pushes is held to a range in which it can neither stop the uploads nor
+// have a line removed unsent that the defaults would have sent.
 class BulkClientLogConfig final : public IJsonParsable {
 public:
     const Engine::ReactiveProperty<bool>& serverInit() const { return server_init; }
@@ -60,15 +61,21 @@ public:
     const Engine::ReactiveProperty<int>& SendLogSize() const { return send_log_size; }
     const Engine::ReactiveProperty<int>& LogMaxCount() const { return log_max_count; }
     const Engine::ReactiveProperty<double>& SaveLogIntervalSecs() const { return save_log_interval_secs; }
+    // In UTF-16 units: the size shared among the count, but never less than the defaults give.
+    std::size_t MaxLineLength() const;
 
     void ParseFromJson(const JsonNode& node) override;
 
 private:
+    static constexpr int DefaultSendLogCount = 100;
+    static constexpr int DefaultSendLogSize = 204800;
+    static constexpr int DefaultLogMaxCount = 3000;
+
     Engine::ReactiveProperty<bool> server_init;
     Engine::ReactiveProperty<double> send_interval_secs{10.0};
-    Engine::ReactiveProperty<int> send_log_count{100};
-    Engine::ReactiveProperty<int> send_log_size{204800};
-    Engine::ReactiveProperty<int> log_max_count{3000};
+    Engine::ReactiveProperty<int> send_log_count{DefaultSendLogCount};
+    Engine::ReactiveProperty<int> send_log_size{DefaultSendLogSize};
+    Engine::ReactiveProperty<int> log_max_count{DefaultLogMaxCount};
     Engine::ReactiveProperty<double> save_log_interval_secs{0.3};
 };
 

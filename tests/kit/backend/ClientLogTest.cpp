@@ -25,6 +25,17 @@ protected:
             sizes.push_back(request.Json()["logs"].size());
         return sizes;
     }
+
+    // Each uploaded log's serial, as often as it came.
+    std::multiset<std::string> Received() const {
+        std::multiset<std::string> serials;
+        for (const auto& request : Server.Requests(Upload)) {
+            const Engine::Json batch = request.Json();
+            for (const Engine::Json& log : batch["logs"])
+                serials.insert(log["srl"].get<std::string>());
+        }
+        return serials;
+    }
 };
 
 TEST_F(ActionLogTest, WaitsForALoginThenUploadsInBatchesUnderThatUser) {
@@ -112,7 +123,7 @@ TEST_F(ActionLogTest, TheFileIsTrimmedBeyondItsSlackAndToleratesThatDuringAnUplo
 // Frames do not wait for the workers here, so under ThreadSanitizer this is the test that matters.
 TEST_F(ActionLogTest, EveryLineArrivesOnceWhileTheWorkersRaceTheFrames) {
     LogIn();
-    Push(R"({"bulk_client_log_config":{"send_interval_secs":0.05,"send_log_count":50}})");
+    Push(R"({"bulk_client_log_config":{"send_interval_secs":1,"send_log_count":200}})");
     RunSeconds(10);
     GetPlatform().SetWaitForTransfers(false);
     constexpr std::size_t Total = 600;
@@ -128,15 +139,36 @@ TEST_F(ActionLogTest, EveryLineArrivesOnceWhileTheWorkersRaceTheFrames) {
     GetPlatform().SetWaitForTransfers(true);
     RunSeconds(5);
 
-    std::multiset<std::string> received;
-    for (const auto& request : Server.Requests(Upload)) {
-        const Engine::Json batch = request.Json();
-        for (const Engine::Json& log : batch["logs"])
-            received.insert(log["srl"].get<std::string>());
-    }
+    const std::multiset<std::string> received = Received();
     EXPECT_EQ(received.size(), Total);
     EXPECT_EQ(std::set(received.begin(), received.end()).size(), Total);
 }
+
+class PushedLogSettings : public ActionLogTest, public WithParamInterface<const char*> {};
+
+TEST_P(PushedLogSettings, NeitherStopTheUploadsNorDropLinesUnsent) {
+    LogIn();
+    Push(R"({"bulk_client_log_config":)" + std::string(GetParam()) + "}");
+    RunSeconds(1);
+    Server.ForgetRequests();
+    constexpr int Seconds = 20;
+    for (int frame = 0; frame < Seconds * 60; ++frame) {
+        Log(1);
+        RunFrames();
+    }
+    EXPECT_LE(Server.Requests(Upload).size(), Seconds + 1U) << "at most one upload a second";
+    RunSeconds(11);
+
+    const std::multiset<std::string> received = Received();
+    EXPECT_THAT(received, Not(IsEmpty()));
+    EXPECT_EQ(std::set(received.begin(), received.end()).size(), received.size());
+    EXPECT_EQ(received.size() + Lines(), Seconds * 60U) << "what left the file was sent";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pushes, PushedLogSettings,
+                         Values(R"({"send_interval_secs":0})", R"({"send_interval_secs":-3})",
+                                R"({"send_log_count":1000000000})", R"({"send_log_size":1})", R"({"send_log_count":0})",
+                                R"({"log_max_count":-1})"));
 
 class ErrorLogTest : public BackendTest {
 protected:
