@@ -52,6 +52,7 @@ std::string VantelServiceManager::BundleVersion() {
 }
 
 void VantelServiceManager::SetBundleVersion(std::string bundleVersion) {
+    _isBundleVersionInUse = true;
     _bundleVersion.SetValue(bundleVersion);
     VantelService::SetBundleVersion(std::move(bundleVersion));
 }
@@ -120,7 +121,8 @@ Engine::Task<> VantelServiceManager::ConnectServer() {
     while (true) {
         co_await Engine::WaitUntil(IsOnline);
         co_await GetVersionRouting();
-        if (_serverInfo)
+        // A reconnection keeps the version that the patch named for the content in use, maybe the built-in one's.
+        if (_serverInfo && !_isBundleVersionInUse)
             VantelService::SetBundleVersion(_serverInfo->bundle_version);
         co_await Login();
         co_await Engine::Delay(SettleSeconds);

@@ -31,6 +31,7 @@ public:
     const std::optional<Ostrel::ServerInfoResponse>& ServerInfo() const { return _serverInfo; }
     // The build number, until another has been set.
     std::string BundleVersion();
+    // That of the content in use. A reconnection then leaves it.
     void SetBundleVersion(std::string bundleVersion);
 
     void Initialize();
@@ -74,6 +75,7 @@ private:
 
     Mox::Util::PrefsString _bundleVersion{"BundleVersion", ""};
     std::optional<Ostrel::ServerInfoResponse> _serverInfo;
+    bool _isBundleVersionInUse = false;
     bool _checkConnection = false;
     // What the observers were last told.
     bool _isOnline = false;

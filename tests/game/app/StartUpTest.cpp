@@ -263,6 +263,33 @@ TEST_F(Patching, AFailedBundleStartsAnotherStayButNeverOnceTheStateIsLeft) {
     EXPECT_TRUE(AssetService::OnDownloadRetry.IsEmpty());
 }
 
+// The login fails at first, so the connection is made once more after the patch.
+TEST_F(Patching, ABundleThatIsGoneForGoodIsAskedForEverLessOftenAndTheBuiltInVersionIsReported) {
+    Server.Always(BundlePath, Script::Respond("", 404));
+    for (int attempt = 0; attempt < 3; ++attempt)
+        Server.Once("game/sync", Script::Respond("", 500));
+    Start();
+    ReachLobby();
+    RunSeconds(120);
+
+    EXPECT_THAT(Server.Requests(BundlePath).size(), AllOf(Ge(2U), Le(12U)));
+    EXPECT_EQ(AssetService::LoadAsset<Engine::TextAsset>("news"), nullptr);
+    EXPECT_EQ(Network::VantelServiceManager::Instance()->BundleVersion(), "1");
+    EXPECT_EQ(GetPlatform().PlainPreferences().Get<std::string>("BundleVersion"), "1");
+    std::vector<std::string> reported;
+    for (const auto& request : Server.Requests()) {
+        if (!request.Path.starts_with("cdn/") && request.Path != Script::RoutingPath)
+            reported.push_back(request.Header("BundleVersion"));
+        if (request.Path == "log/client_actions") {
+            const Json batch = request.Json();
+            for (const Json& log : batch["logs"])
+                reported.push_back(log.value("bundle_version", ""));
+        }
+    }
+    EXPECT_THAT(Server.Requests("log/client_actions"), Not(IsEmpty()));
+    EXPECT_THAT(reported, Each("1"));
+}
+
 TEST_F(Patching, WithoutRoomItQuitsAndDownloadsNothing) {
     Start();
     WaitForState<AppState_Patch>();

@@ -141,6 +141,7 @@ Engine::Task<> AppState_Patch::EnsureWholeContent() {
 
     Engine::Log::Warning("The new content is incomplete, so this run uses the built-in content");
     co_await AssetService::LoadLocalCatalog(Engine::BuiltInCatalogName);
+    _usesBuiltInContent = true;
     // The download goes on, for the next start.
     AssetService::RedirectionRemotePath(remotePath);
 }
@@ -165,8 +166,11 @@ void AppState_Patch::OnDownloadRetry() {
     SetNextWithCancel(New<AppState_Patch>());
 }
 
+// The version of the content in use: the built-in content is of the build's own.
 void AppState_Patch::SetBundleVersion() {
-    if (ServerInfo())
+    if (_usesBuiltInContent)
+        VantelServiceManager::Instance()->SetBundleVersion(AppConfig::BuildNumber());
+    else if (ServerInfo())
         VantelServiceManager::Instance()->SetBundleVersion(ServerInfo()->bundle_version);
 }
 

@@ -31,4 +31,6 @@ private:
     static std::string GetDownloadURL();
     static std::string GetRemoteCatalogPath();
     static bool Downloadable();
+
+    bool _usesBuiltInContent = false;
 };
