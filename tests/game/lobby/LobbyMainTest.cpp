@@ -6,6 +6,7 @@
 #include "game/lobby/UILobbyTopMenu.h"
 #include "game/lobby/popups/UIHeartStatusPopup.h"
 #include "game/lobby/popups/UINoAdsPopup.h"
+#include "game/ui/UICoinPrice.h"
 #include "game/ui/UIMessageBox.h"
 
 namespace {
@@ -23,13 +24,13 @@ TEST_F(Lobby, PlayingTakesAHeartOrAPeriodOfThem) {
     TapOn("Play");
     const UIHeartStatusPopup& hearts = WaitFor<UIHeartStatusPopup>();
     EXPECT_TRUE(IsIn<AppState_Lobby>());
-    EXPECT_EQ(hearts.HeartPriceText->Color, hearts.NotEnoughCoinTextColor);
+    EXPECT_EQ(hearts.HeartPriceText->Color, UICoinPrice::ShortColor);
     TapOn<UIHeartStatusPopup>("Buy");
     ExpectToast("error_network_offline");
     EXPECT_THAT(hearts.RemainTimeText->Text(), StartsWith("9M "));
 
     CurrencyManager::Instance().ApplyCurrency(0, 1, 0, true);
-    EXPECT_EQ(hearts.HeartPriceText->Color, hearts.PurchasableTextColor);
+    EXPECT_EQ(hearts.HeartPriceText->Color, Engine::Color::White());
     TapOn<UIHeartStatusPopup>("Buy");
     EXPECT_EQ(hearts.HeartCountText->Text(), "1/5");
     EXPECT_FLOAT_EQ(hearts.HeartProgressImage->FillAmount, 0.2f);

@@ -8,12 +8,13 @@
 #include "game/data/localization/LocalizeExtension.h"
 #include "game/data/user/ClientInfoManager.h"
 #include "game/lobby/UILobbyTopMenu.h"
+#include "game/ui/UICoinPrice.h"
 #include "kit/common/EngineExtension.h"
 #include "kit/common/Extension.h"
 
 ENGINE_DESCRIBE(UIHeartStatusPopup, UIBasePopup) {
     ENGINE_FIELDS(Root, HeartRechargeRoot, HeartFullRoot, HeartProgressImage, HeartCountText, RemainTimeText,
-                  HeartPriceText, PurchasableTextColor, NotEnoughCoinTextColor);
+                  HeartPriceText);
     ENGINE_METHODS(OnClickBuyHeart);
 }
 
@@ -59,7 +60,6 @@ void UIHeartStatusPopup::Refresh() {
     HeartCountText->SetText(Engine::Format("{0}/{1}", owned.Heart(), owned.MaxHeart()));
     EngineExtension::SetActive(HeartRechargeRoot, !full);
     EngineExtension::SetActive(HeartFullRoot, full);
-    HeartPriceText->SetText(Extension::ToCommaString(owned.HeartPriceCoin()));
-    HeartPriceText->Color = owned.Coin() < owned.HeartPriceCoin() ? NotEnoughCoinTextColor : PurchasableTextColor;
+    UICoinPrice::Show(*HeartPriceText, owned.HeartPriceCoin());
     EngineExtension::ForceRebuildLayoutImmediate(Root);
 }

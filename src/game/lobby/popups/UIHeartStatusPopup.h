@@ -27,8 +27,6 @@ public:
     Engine::Ref<Engine::Label> HeartCountText;
     Engine::Ref<Engine::Label> RemainTimeText;
     Engine::Ref<Engine::Label> HeartPriceText;
-    Engine::Color PurchasableTextColor;
-    Engine::Color NotEnoughCoinTextColor;
 
 private:
     static constexpr float TimerIntervalSec = 0.5f;

@@ -286,6 +286,29 @@ TEST_F(PlayPopups, ABoughtItemIsChargedOnceAndUsedWhateverIsTappedMeanwhile) {
     EXPECT_EQ(FrostCount(), 0);
 }
 
+// A price that the wallet cannot pay reads in pink, as in the lobby's hearts popup, and white again once it can.
+TEST_F(PlayPopups, APriceThatCannotBePaidReadsInPink) {
+    const Engine::Color pink = Engine::Color::FromHex(0xff8a93);
+    Begin();
+    Wallet().SetCoin(0);
+    UIPurchaseItemInGamePopUp& offer = OfferFrost();
+    RunFrames(2);
+    EXPECT_EQ(offer.ItemPriceText->Color, pink);
+    Wallet().SetCoin(FrostPrice());
+    RunFrames(2);
+    EXPECT_EQ(offer.ItemPriceText->Color, Engine::Color::White());
+    offer.OnBackButton();
+    RunSeconds(1);
+
+    Wallet().SetCoin(Play().Stage->ContinueCoin - 1);
+    const Engine::Label& continuePrice = *Lose().ReqCoin->AmountText;
+    RunFrames(2);
+    EXPECT_EQ(continuePrice.Color, pink);
+    Wallet().SetCoin(Play().Stage->ContinueCoin);
+    RunFrames(2);
+    EXPECT_EQ(continuePrice.Color, Engine::Color::White());
+}
+
 TEST_F(PlayPopups, OnlyAWatchedAdGivesAnItem) {
     Begin();
     for (const auto& [ending, uses] : {std::pair(AdEnding::Close, 0), {AdEnding::Watch, 1}}) {

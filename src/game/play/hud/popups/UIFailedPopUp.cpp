@@ -7,6 +7,7 @@
 #include "game/economy/StoreManager.h"
 #include "game/network/VantelServiceManager.h"
 #include "game/play/GameCache.h"
+#include "game/ui/UICoinPrice.h"
 #include "game/ui/UIPopupHelper.h"
 #include "kit/common/DebugLog.h"
 #include "kit/common/EngineExtension.h"
@@ -37,6 +38,8 @@ void UIFailedPopUp::OnEnter() {
 
     ShowCoins();
     ReqCoin->Init(ITEMTYPE::COIN, _stage->ContinueCoin, false);
+    if (ReqCoin->AmountText)
+        UICoinPrice::Show(*ReqCoin->AmountText, _stage->ContinueCoin);
     ContinueCoinButton->Interactable = _stage->ContinueCoin > 0;
     ContinueAdsButton->Interactable = true;
     for (const auto& button : {ContinueCoinButton, ContinueAdsButton, CloseButton})

@@ -8,6 +8,7 @@
 #include "game/economy/StoreManager.h"
 #include "game/network/VantelServiceManager.h"
 #include "game/ui/UIBaseItemIcon.h"
+#include "game/ui/UICoinPrice.h"
 #include "game/ui/UIPopupHelper.h"
 #include "kit/assets/AssetService.h"
 #include "kit/common/DebugLog.h"
@@ -60,7 +61,8 @@ void UIPurchaseItemInGamePopUp::OnExit() {
 void UIPurchaseItemInGamePopUp::ShowItem() {
     SetText(ItemNameText, Extension::GetItemName(_itemData->Id));
     SetText(ItemDescText, Extension::GetItemDesc(_itemData->Id));
-    SetText(ItemPriceText, Extension::ToCommaString(_itemData->PriceAmount));
+    if (ItemPriceText)
+        UICoinPrice::Show(*ItemPriceText, _itemData->PriceAmount);
     if (!ItemIconRoot)
         return;
     EngineExtension::DestoryChild(ItemIconRoot);
