@@ -35,7 +35,8 @@ void BattleArea::Init(GameInstance& ins, Row<StageDataTableRecord> stageData) {
     BattleUnitController->Init(*this, StageData);
 
     const Engine::Ref units = BattleUnitController;
-    BattleField->Init(units->StartPos->WorldPosition(), units->Castle->GetNode().WorldPosition(), units->FieldHeight,
+    BattleField->Init(*CameraController->TargetRoot, units->StartPos->WorldPosition(),
+                      units->Castle->GetNode().WorldPosition(), units->FieldHeight,
                       units->StartPosBonus->WorldPosition());
     EnemyGenerator = std::make_unique<Battle::EnemyGenerator>(
         [units](BattleUnitStock stock) { return units->CreateUnit(std::move(stock)); },

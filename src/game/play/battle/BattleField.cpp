@@ -8,27 +8,45 @@ namespace Game::Battle {
 namespace {
 
 constexpr float FrontShare = 0.2f;
+const Engine::Affine Unmoved{};
 
 }
 
 ENGINE_DESCRIBE(Game::Battle::BattleField, Engine::Component) {}
 
-void BattleField::Init(glm::vec3 start, glm::vec3 end, float height, glm::vec3 bonusStart) {
-    FieldRect = Engine::Rect::FromSize({start.x, start.y - height * 0.5f}, {end.x - start.x, height});
-    BonusStart = bonusStart;
+void BattleField::Init(const Engine::Node& view, glm::vec3 start, glm::vec3 end, float height, glm::vec3 bonusStart) {
+    _view = view;
+    const Engine::Affine toView = view.WorldTransform().Inverse();
+    start = toView.Point(start);
+    end = toView.Point(end);
+    _field = Engine::Rect::FromSize({start.x, start.y - height * 0.5f}, {end.x - start.x, height});
+    _bonusStart = toView.Point(bonusStart);
+}
+
+const Engine::Affine& BattleField::ToWorld() const {
+    return _view ? _view->WorldTransform() : Unmoved;
+}
+
+Engine::Rect BattleField::FieldRect() const {
+    const Engine::Affine& toWorld = ToWorld();
+    return {toWorld.Point(_field.Min), toWorld.Point(_field.Max)};
+}
+
+glm::vec3 BattleField::BonusStart() const {
+    return ToWorld().Point(_bonusStart);
 }
 
 glm::vec3 BattleField::GetStartPos(const BattleUnitStock& stock) const {
     const UNITTYPE type = stock.EnemyData->UnitType;
     if (type == UNITTYPE::BONUS)
-        return BonusStart;
+        return BonusStart();
 
     const Potion first = stock.HpSet->CurrenctAt(0);
     const bool inFront = first && first->Count() >= 2 && type != UNITTYPE::ELITE && type != UNITTYPE::BOSS;
-    const float divide = FieldRect.Min.y + FrontShare * FieldRect.Height();
+    const float divide = _field.Min.y + FrontShare * _field.Height();
     Engine::Random& random = Engine::GameRandom();
-    return {FieldRect.Min.x, inFront ? random.Range(FieldRect.Min.y, divide) : random.Range(divide, FieldRect.Max.y),
-            0};
+    const float y = inFront ? random.Range(_field.Min.y, divide) : random.Range(divide, _field.Max.y);
+    return ToWorld().Point(glm::vec3(_field.Min.x, y, 0));
 }
 
 glm::vec3 BattleField::GetRandomPosRange(glm::vec3 pivot, float rangeX, float rangeY, UNITTYPE unitType) const {
@@ -38,9 +56,11 @@ glm::vec3 BattleField::GetRandomPosRange(glm::vec3 pivot, float rangeX, float ra
 }
 
 glm::vec3 BattleField::Confine(glm::vec3 position, UNITTYPE unitType) const {
-    return {Engine::Clamp(position.x, FieldRect.Min.x, FieldRect.Max.x),
-            unitType == UNITTYPE::BONUS ? BonusStart.y : Engine::Clamp(position.y, FieldRect.Min.y, FieldRect.Max.y),
-            position.z};
+    const Engine::Affine& toWorld = ToWorld();
+    const glm::vec3 local = toWorld.Inverse().Point(position);
+    return toWorld.Point(glm::vec3(
+        Engine::Clamp(local.x, _field.Min.x, _field.Max.x),
+        unitType == UNITTYPE::BONUS ? _bonusStart.y : Engine::Clamp(local.y, _field.Min.y, _field.Max.y), local.z));
 }
 
 }

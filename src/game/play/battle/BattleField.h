@@ -7,12 +7,15 @@ namespace Game::Battle {
 
 struct BattleUnitStock;
 
-// The ground that enemies walk on, from its left edge to the castle at its right.
+// The ground that enemies walk on, from its left edge to the castle at its right. It lies in the view that the battle
+// camera frames, and goes with it when the view moves, as it does when the screen changes size. Positions going in
+// and out are in the world.
 class BattleField final : public Engine::Component {
 public:
     ENGINE_OBJECT(BattleField);
 
-    void Init(glm::vec3 start, glm::vec3 end, float height, glm::vec3 bonusStart);
+    // As the view stands now.
+    void Init(const Engine::Node& view, glm::vec3 start, glm::vec3 end, float height, glm::vec3 bonusStart);
 
     // Enemies that wear several colours get the front of the field, where nothing hides them.
     glm::vec3 GetStartPos(const BattleUnitStock& stock) const;
@@ -20,8 +23,17 @@ public:
     // The nearest place that such a unit can be at. Bonus enemies fly at one height.
     glm::vec3 Confine(glm::vec3 position, UNITTYPE unitType) const;
 
-    Engine::Rect FieldRect;
-    glm::vec3 BonusStart{0};
+    Engine::Rect FieldRect() const;
+    // Where bonus enemies come from.
+    glm::vec3 BonusStart() const;
+
+private:
+    const Engine::Affine& ToWorld() const;
+
+    Engine::Ref<const Engine::Node> _view;
+    // In the view's space.
+    Engine::Rect _field;
+    glm::vec3 _bonusStart{0};
 };
 
 }

@@ -44,7 +44,7 @@ BattleUnit* BattleUnitController::CreateUnit(BattleUnitStock data) {
         return nullptr;
     const BattleField& field = *BattleArea->BattleField;
     const glm::vec3 start = field.GetStartPos(data);
-    data.EndX = field.FieldRect.Max.x;
+    data.EndX = field.FieldRect().Max.x;
 
     BattleUnit* unit = _enemeyObjectPool.Get();
     unit->Open(*this, std::move(data));

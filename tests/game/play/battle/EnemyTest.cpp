@@ -18,7 +18,7 @@ using Enemies = Testing::BattleTest;
 
 TEST_F(Enemies, ArriveAtEveryStepLength) {
     const auto& passed = Record<Event::OnEnemyPass>();
-    const float end = Rig.Area().BattleField->FieldRect.Max.x;
+    const float end = Rig.Area().BattleField->FieldRect().Max.x;
     const auto row = Changed(Goblin, [](auto& enemy) { enemy.MoveSpeed = 1; });
     // Five units at 0.1 end a hair short of the line in 32-bit floats; so does the last case from the start.
     for (const auto [distance, step] : {std::pair(5.0f, 0.1f), {1.0f, 1 / 60.0f}, {3.0f, 2.0f}, {4e-6f, 0.1f}}) {
@@ -120,6 +120,31 @@ TEST_F(Enemies, WearThePotionTheyNeedAlsoWhenTheyComeFromThePool) {
         RunSeconds(2);
         ASSERT_THAT(Rig.Units().GetUnitList(), IsEmpty());
     }
+}
+
+// A taller view moves the ground, and with it the lanes: those who come later walk them, and one who is put where it
+// stands stays there.
+TEST_F(Enemies, KeepToTheGroundWhenTheViewChangesSize) {
+    const Unit before = Spawn(Goblin, -1);
+    Engine::UiRect& view = Engine::UiRect::Of(Engine::Node::Create("TallView"));
+    view.SetSize({720, 1200});
+    Rig.Area().CameraController->SetRenderTexture(std::make_shared<Engine::RenderTexture>(glm::ivec2(720, 1200)), view);
+    Rig.Step();
+
+    const glm::vec3 moved = before->GetNode().WorldPosition();
+    before->SetPosition(moved);
+    EXPECT_EQ(before->GetNode().WorldPosition(), moved);
+
+    const BattleUnitController& units = Rig.Units();
+    const float lane = units.StartPos->WorldPosition().y;
+    for (int spawned = 0; spawned < 20; ++spawned) {
+        const Unit unit = Spawn(Goblin, -1);
+        ASSERT_TRUE(unit);
+        EXPECT_NEAR(unit->GetNode().WorldPosition().y, lane, units.FieldHeight / 2 + 1e-4f);
+        unit->Damage(99, 1);
+    }
+    const Unit balloon = Spawn(Balloon, -1);
+    EXPECT_NEAR(balloon->GetNode().WorldPosition().y, units.StartPosBonus->WorldPosition().y, 1e-4f);
 }
 
 TEST_F(Enemies, OneBossOrTwoElitesAtATimeCountingThoseThatLinger) {
