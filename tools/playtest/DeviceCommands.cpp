@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Playtest {
 namespace {
@@ -15,6 +16,18 @@ Json ShiftClock(Driver& driver, Arguments& arguments) {
     VirtualClock& clock = driver.GetPlatform().GetClock();
     clock.Shift(TimeSpan::FromSeconds(arguments.Number()));
     return {{"now", clock.LocalNow().ToString()}};
+}
+
+// As a window does: the screen has the new size from the next frame on.
+Json ResizeScreen(Driver& driver, Arguments& arguments) {
+    constexpr double LargestSide = 8192;
+    const double width = arguments.Number();
+    const double height = arguments.Number();
+    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide)
+        throw std::invalid_argument("that is no size of a screen");
+    driver.GetPlatform().GetDisplay().Resize({static_cast<int>(width), static_cast<int>(height)});
+    driver.RunFrames();
+    return {};
 }
 
 Json SwitchNetwork(Driver& driver, Arguments& arguments) {
@@ -71,6 +84,7 @@ Json ListPreferences(Driver& driver, Arguments&) {
 } // namespace
 
 PLAYTEST_COMMAND("clock", ShiftClock);
+PLAYTEST_COMMAND("resize", ResizeScreen);
 PLAYTEST_COMMAND("network", SwitchNetwork);
 PLAYTEST_COMMAND("pause", SwitchPause);
 PLAYTEST_COMMAND("disk", SwitchDisk);

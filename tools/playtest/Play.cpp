@@ -14,6 +14,7 @@
 #include "game/play/monsters/VoppyBucket.h"
 #include "game/play/monsters/VoppyMonster.h"
 #include "game/play/states/GameStates.h"
+#include "game/play/visuals/IUnitFacade.h"
 #include "kit/ui/UIBase.h"
 #include "kit/ui/UIManager.h"
 #include "playtest/Command.h"
@@ -22,6 +23,7 @@
 #include "playtest/Tutorial.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Playtest {
 namespace {
@@ -40,6 +42,44 @@ Engine::Rect TapArea(const Engine::Component& component) {
     const Engine::Ref camera(Engine::Camera::Main());
     const Engine::Rect world = node.WorldTransform().Bounds(Engine::Rect::FromCenter(box->Offset, box->Size));
     return {camera->WorldToScreen(world.Min), camera->WorldToScreen(world.Max)};
+}
+
+// A point of the battle, in screen pixels, as the in-game page shows it. A point outside the view lands on its border.
+glm::vec2 BattleToScreen(const GameInstance& game, glm::vec3 position) {
+    return Engine::Ref(Engine::Camera::Main())->WorldToScreen(glm::vec2(game.BattleArea->GetWorldPosition(position)));
+}
+
+Engine::Rect BattleToScreen(const GameInstance& game, const Engine::Rect& rect) {
+    return {BattleToScreen(game, glm::vec3(rect.Min, 0)), BattleToScreen(game, glm::vec3(rect.Max, 0))};
+}
+
+// The ground as the view shows it now, from the start line to the castle: where the enemies must walk. It is worked out
+// from the nodes that the camera frames, not from what the battle remembers of them.
+Engine::Rect Ground(const GameInstance& game) {
+    const Battle::BattleUnitController& units = *game.BattleArea->BattleUnitController;
+    const glm::vec2 start = units.StartPos->WorldPosition();
+    const float end = units.Castle->GetNode().WorldPosition().x;
+    return Engine::Rect::FromSize({start.x, start.y - units.FieldHeight / 2}, {end - start.x, units.FieldHeight});
+}
+
+bool OnGround(const GameInstance& game, const Battle::BattleUnit& unit) {
+    constexpr float Slack = 1e-3f;
+    const glm::vec2 feet = unit.GetNode().WorldPosition();
+    const Engine::Rect ground = Ground(game);
+    const float bonusHeight = game.BattleArea->BattleUnitController->StartPosBonus->WorldPosition().y;
+    const bool atHeight = unit.EnemyData().UnitType == UNITTYPE::BONUS
+                              ? std::abs(feet.y - bonusHeight) < Slack
+                              : feet.y > ground.Min.y - Slack && feet.y < ground.Max.y + Slack;
+    return atHeight && feet.x > ground.Min.x - Slack && feet.x < ground.Max.x + Slack;
+}
+
+// An enemy's picture has no box of its own. This one stands on its feet and reaches as far above the head pivot as
+// half the way up to it, as wide as it is high.
+Engine::Rect EnemyArea(const GameInstance& game, Battle::BattleUnit& unit) {
+    const glm::vec3 feet = unit.GetNode().WorldPosition();
+    const Engine::Node* head = unit.Facade() ? unit.Facade()->GetPivot(PivotName::Head) : nullptr;
+    const float height = std::max(head ? 1.5f * (head->WorldPosition().y - feet.y) : 0.0f, 0.5f);
+    return BattleToScreen(game, Engine::Rect::FromSize({feet.x - height / 2, feet.y}, {height, height}));
 }
 
 // Those that still walk, nearest the castle first.
@@ -167,11 +207,16 @@ Json PlayState(Driver& driver) {
                             {"rect", driver.ScriptRect(TapArea(*monster))}});
     }
     Json enemies = Json::array();
-    for (const Battle::BattleUnit* unit : Attackers(*game)) {
+    int strays = 0;
+    for (Battle::BattleUnit* unit : Attackers(*game)) {
         Json potions = Json::array();
         for (const Potion& potion : unit->Info.HpSet->Currenct())
             potions.push_back(ColorNames(*potion));
-        enemies.push_back({{"uid", unit->Uid()}, {"x", unit->GetNode().WorldPosition().x}, {"potions", potions}});
+        enemies.push_back({{"uid", unit->Uid()},
+                           {"x", unit->GetNode().WorldPosition().x},
+                           {"rect", driver.ScriptRect(EnemyArea(*game, *unit))},
+                           {"potions", potions}});
+        strays += !OnGround(*game, *unit);
     }
     return {{"stage", game->Stage->Index},
             {"state", game->StateUpdater->CurrentState()->Name()},
@@ -179,7 +224,9 @@ Json PlayState(Driver& driver) {
             {"combo", game->StateUpdater->GameCache->ComboCache.Combo()},
             {"bucket", ColorNames(game->VoppyArea->BucketController->VoppyBucket->PotionStack->PotionStackInfo())},
             {"monsters", monsters},
-            {"enemies", enemies}};
+            {"enemies", enemies},
+            {"field", driver.ScriptRect(BattleToScreen(*game, Ground(*game)))},
+            {"strays", strays}};
 }
 
 BotResult RunBot(Driver& driver, double tapsPerSecond, double mistakeRate, std::string_view untilTarget) {
