@@ -33,7 +33,9 @@ Json Screen(Driver& driver, Arguments& /*arguments*/) {
                            {"rect", driver.ScriptRect(ScreenRectOf(*button))},
                            {"enabled", button->AcceptsInput()}});
     }
-    return {{"texts", texts}, {"buttons", buttons}};
+    return {{"texts", texts},
+            {"buttons", buttons},
+            {"frame", driver.ScriptRect(driver.GetPlatform().GetDisplay().Frame())}};
 }
 
 Json Tap(Driver& driver, Arguments& arguments) {

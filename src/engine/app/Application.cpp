@@ -55,6 +55,7 @@ void Application::RunFrame() {
     Input& input = Service<Input>();
     if (!_platform.IsPaused())
         input.BeginFrame();
+    input.Frame = _platform.GetDisplay().Frame();
     _platform.PollEvents(input);
     _platform.GetNotifications().DeliverDue(_platform.HasFocus() && !_platform.IsPaused());
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <glm/glm.hpp>
 
 namespace Engine {
@@ -21,6 +23,12 @@ public:
 
     virtual glm::ivec2 Size() const = 0;
     virtual ScreenInsets SafeInsets() const = 0;
+
+    // What the game takes for the screen, in whole pixels: all of it, or on a screen wider than WidestAspect (width
+    // over height; 0 for none), a frame of that shape in the middle. Nothing beside the frame is drawn or reached by a
+    // tap.
+    Rect Frame() const;
+    float WidestAspect = 0;
 
     // Makes an OpenGL ES 3 context current, creating it on first use; it lasts as long as the display. Framebuffer 0 is
     // then the screen: Size() pixels, RGBA, with depth and an 8-bit stencil.

@@ -24,9 +24,10 @@ void Input::BeginFrame() {
 
 void Input::Feed(const PointerEvent& event) {
     const bool down = std::ranges::count(_pointersDown, event.Id) > 0;
+    const bool outside = Frame && !Frame->Contains(event.Position);
     switch (event.Type) {
     case PointerEvent::Kind::Press:
-        if (down || (!MultiTouchEnabled && !_pointersDown.empty()))
+        if (down || outside || (!MultiTouchEnabled && !_pointersDown.empty()))
             return;
         if (_pointersDown.empty()) {
             _primary = event.Id;
@@ -35,7 +36,7 @@ void Input::Feed(const PointerEvent& event) {
         _pointersDown.push_back(event.Id);
         break;
     case PointerEvent::Kind::Move:
-        if (!down && (event.Id != 0 || !_pointersDown.empty()))
+        if (!down && (event.Id != 0 || !_pointersDown.empty() || outside))
             return;
         break;
     case PointerEvent::Kind::Release:

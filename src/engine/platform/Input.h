@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <glm/glm.hpp>
 
 #include <bitset>
@@ -73,6 +75,9 @@ public:
 
     // While off, a finger that lands when another is down is ignored until it lifts.
     bool MultiTouchEnabled = true;
+    // The display's frame: a finger that lands outside it, or the mouse moving there with no button held, reaches
+    // nothing.
+    std::optional<Rect> Frame;
 
     // The platform's side.
     void BeginFrame();

@@ -29,8 +29,8 @@ Camera* Camera::Main() {
 }
 
 Rect Camera::PixelRect() const {
-    const glm::vec2 size = Target ? Target->Size() : Service<Platform>().GetDisplay().Size();
-    return {Viewport.Min * size, Viewport.Max * size};
+    const Rect whole = Target ? Rect{{0, 0}, Target->Size()} : Service<Platform>().GetDisplay().Frame();
+    return {whole.Min + Viewport.Min * whole.Size(), whole.Min + Viewport.Max * whole.Size()};
 }
 
 float Camera::Aspect() const {

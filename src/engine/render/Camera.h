@@ -16,7 +16,8 @@ public:
     // The enabled camera marked IsMain, or null.
     static Camera* Main();
 
-    // The viewport on the screen or on the target texture.
+    // The viewport on the screen or on the target texture. On the screen, the viewport is a share of the display's
+    // frame.
     Rect PixelRect() const;
     float Aspect() const;
     // What it sees of the world.
@@ -34,7 +35,7 @@ public:
     int Depth = 0;
     bool ClearsBackground = true;
     Color BackgroundColor{0, 0, 0, 1};
-    // As a share of the screen or target.
+    // As a share of the screen's frame or of the target.
     Rect Viewport{{0, 0}, {1, 1}};
     // The node layers that it draws.
     LayerMask Layers;

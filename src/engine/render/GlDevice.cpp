@@ -359,7 +359,7 @@ GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
     DescribeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, Edge));
 }
 
-void GlDevice::Draw(std::span<const RenderPass> passes) {
+void GlDevice::Draw(std::span<const RenderPass> passes, Color border) {
     FreeUnusedTextures();
     FindInlinedPasses(passes, _inlined);
     MeasureDetail(passes);
@@ -379,10 +379,10 @@ void GlDevice::Draw(std::span<const RenderPass> passes) {
     };
     drawPasses(true);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // A first pass on the screen that clears all of it with its own opaque background leaves no black to see.
+    // A first pass on the screen that clears all of it with its own opaque background leaves no border to see.
     if (const auto first = std::ranges::find(passes, nullptr, &RenderPass::Target);
         first == passes.end() || !FillsOpaquely(*first))
-        Clear(Color{0, 0, 0, 1});
+        Clear(border.WithAlpha(1));
     drawPasses(false);
     // A display that is never swapped would leave the frame queued: a software renderer then gathers the commands of
     // frame after frame, and keeps textures that are already deleted for as long as a queued command reads them. Nor

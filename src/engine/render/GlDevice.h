@@ -13,7 +13,7 @@ class GlDevice {
 public:
     GlDevice();
 
-    void Draw(std::span<const RenderPass> passes);
+    void Draw(std::span<const RenderPass> passes, Color border);
     Bitmap ReadScreen(glm::ivec2 size);
 
 private:

@@ -22,6 +22,10 @@ glm::ivec2 DeviceSize(const RenderTexture& target) {
     return glm::clamp(glm::round(glm::vec2(target.Size()) * Clamp(scale, 0.25f, 4.f)), 1.f, LargestSide);
 }
 
+Rect ShareOfScreen(const Rect& pixels, glm::vec2 screen) {
+    return {pixels.Min / screen, pixels.Max / screen};
+}
+
 } // namespace
 
 Renderer::Renderer() = default;
@@ -47,7 +51,7 @@ void Renderer::Prepare() {
         RenderPass& pass = _passes[_passCount++];
         pass.Target = camera->Target.get();
         pass.TargetSize = pass.Target ? DeviceSize(*pass.Target) : Service<Platform>().GetDisplay().Size();
-        pass.Viewport = camera->Viewport;
+        pass.Viewport = pass.Target ? camera->Viewport : ShareOfScreen(camera->PixelRect(), pass.TargetSize);
         pass.Background.reset();
         // The screen itself stays opaque.
         if (camera->ClearsBackground)
@@ -67,7 +71,7 @@ void Renderer::Draw() {
     Service<Platform>().GetDisplay().MakeContextCurrent();
     if (!_device)
         _device = std::make_unique<GlDevice>();
-    _device->Draw(std::span(_passes).first(_passCount));
+    _device->Draw(std::span(_passes).first(_passCount), Border);
 }
 
 Bitmap Renderer::Capture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/render/Bitmap.h"
 
@@ -25,7 +26,7 @@ public:
 
     // Sorts, culls and batches what the cameras see. Needs no graphics context.
     void Prepare();
-    // Prepares the frame and draws it on the screen, over black.
+    // Prepares the frame and draws it on the screen, over the border colour.
     void Draw();
     // Draws the frame and reads it back.
     Bitmap Capture();
@@ -35,6 +36,8 @@ public:
 
     // Raised as each frame's drawing begins.
     Signal<> FrameBeginning;
+    // What shows where no camera draws, as beside the display's frame. Opaque.
+    Color Border = Color::Black();
 
 private:
     friend class Camera;

@@ -11,13 +11,16 @@ using namespace Engine;
 Rect ResolutionManager::SafeAreaInPixels() {
     const Display& display = Service<Platform>().GetDisplay();
     const ScreenInsets insets = display.SafeInsets();
-    return {glm::vec2(insets.Left, insets.Bottom), glm::vec2(display.Size() - glm::ivec2(insets.Right, insets.Top))};
+    const Rect uncovered{glm::vec2(insets.Left, insets.Bottom),
+                         glm::vec2(display.Size() - glm::ivec2(insets.Right, insets.Top))};
+    return uncovered.Intersection(display.Frame());
 }
 
 Rect ResolutionManager::GetSafeArea() {
-    const glm::vec2 screen(Service<Platform>().GetDisplay().Size());
+    const Rect frame = Service<Platform>().GetDisplay().Frame();
     const Rect safe = SafeAreaInPixels();
-    return {safe.Min / screen, safe.Max / screen};
+    const glm::vec2 size = glm::max(frame.Size(), 1.0f);
+    return {(safe.Min - frame.Min) / size, (safe.Max - frame.Min) / size};
 }
 
 void ResolutionManager::OnEnable() {
@@ -25,7 +28,7 @@ void ResolutionManager::OnEnable() {
 }
 
 void ResolutionManager::CheckScreenSize() {
-    const glm::ivec2 size = Service<Platform>().GetDisplay().Size();
+    const glm::ivec2 size = Service<Platform>().GetDisplay().Frame().Size();
     if (size == glm::ivec2(_lastScreenWidth, _lastScreenHeight))
         return;
     _lastScreenWidth = size.x;

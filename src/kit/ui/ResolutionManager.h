@@ -9,10 +9,10 @@ class ResolutionManager final : public Common::SingletonMono<ResolutionManager> 
 public:
     static void InitializeOnLoad() { Instance(); }
 
-    // In pixels; 0 until the first check.
+    // Of the display's frame, in pixels; 0 until the first check.
     static int ScreenWidth() { return IsValidInstance() ? Instance()->_lastScreenWidth : 0; }
     static int ScreenHeight() { return IsValidInstance() ? Instance()->_lastScreenHeight : 0; }
-    // What no notch or system bar covers, in pixels and as fractions of the screen.
+    // What no notch or system bar covers of the display's frame, in pixels of the screen and as fractions of the frame.
     static Engine::Rect SafeAreaInPixels();
     static Engine::Rect GetSafeArea();
 

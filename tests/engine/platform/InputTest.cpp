@@ -35,6 +35,23 @@ TEST(Input, ASecondFingerNeverBecomesThePrimaryPointer) {
     }
 }
 
+// Beside the frame lies a border that nothing reaches, but a drag that began inside may go there.
+TEST(Input, APointerOutsideTheFrameReachesNothing) {
+    Input input;
+    input.Frame = Rect{{100, 0}, {200, 100}};
+    input.Feed({Move, {50, 50}});
+    input.Feed({Press, {50, 50}});
+    input.Feed({Release, {50, 50}});
+    EXPECT_TRUE(input.PointerEvents().empty());
+    EXPECT_FALSE(input.PointerPressed() || input.PointerReleased());
+
+    input.Feed({Press, {150, 50}});
+    input.Feed({Move, {250, 50}});
+    input.Feed({Release, {250, 50}});
+    EXPECT_EQ(input.PointerEvents().size(), 3u);
+    EXPECT_TRUE(input.PointerPressed() && input.PointerReleased());
+}
+
 TEST(Input, AHeldKeyIsPressedOnce) {
     Input input;
     input.FeedKey(Key::Back, true);

@@ -365,6 +365,25 @@ TEST_F(Rendering, AViewportLeavesTheRestBlack) {
     EXPECT_NEAR(glm::distance(View.ScreenToWorld(View.WorldToScreen({11, 22})), {11, 22}), 0, 1e-4);
 }
 
+// The camera takes the frame for the screen, and the border colour fills the rest.
+TEST_F(Rendering, AScreenWiderThanTheWidestShapeShowsAFrameInTheMiddle) {
+    Engine::OffscreenDisplay& display = GetPlatform().GetDisplay();
+    display.WidestAspect = 0.5f;
+    Engine::Service<Engine::Renderer>().Border = {0, 0, 1, 1};
+    View.BackgroundColor = {0, 1, 0, 1};
+    for (const auto& [size, frame] : {std::pair(glm::ivec2(401, 200), Engine::Rect{{150, 0}, {250, 200}}),
+                                      {glm::ivec2(100, 300), Engine::Rect{{0, 0}, {100, 300}}}}) {
+        display.Resize(size);
+        Shoot();
+        EXPECT_EQ(display.Frame(), frame);
+        EXPECT_EQ(View.PixelRect(), frame);
+        EXPECT_EQ(Shot.At(static_cast<int>(frame.Min.x) + 1, 100), Green);
+        EXPECT_EQ(Shot.At(static_cast<int>(frame.Max.x) - 1, 100), Green);
+        EXPECT_EQ(Shot.At(0, 100), frame.Min.x > 0 ? Blue : Green);
+        EXPECT_EQ(Shot.At(size.x - 1, 100), frame.Min.x > 0 ? Blue : Green);
+    }
+}
+
 TEST_F(Rendering, SlicingKeepsCornersAndTilingRepeats) {
     SpriteRenderer& sliced = Show(Quarters(Red, Green, Blue, White), {0, 2});
     sliced.Sprite->Border = {60, 10, 10, 10};

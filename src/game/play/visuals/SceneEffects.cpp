@@ -50,7 +50,7 @@ ENGINE_DESCRIBE(Game::SpriteColorProxy, Engine::Component) {
 ENGINE_ALIAS(Game::SpriteColorProxy, Game::SpriteRendererProxy);
 
 void CameraResolution::SetResolution() {
-    const glm::vec2 screen = Engine::Service<Engine::Platform>().GetDisplay().Size();
+    const glm::vec2 screen = Engine::Service<Engine::Platform>().GetDisplay().Frame().Size();
     auto* camera = GetNode().Get<Engine::Camera>();
     if (screen == _screenSize || !camera || std::min({screen.x, screen.y, ReferenceSize.y, PixelsToUnit}) <= 0)
         return;

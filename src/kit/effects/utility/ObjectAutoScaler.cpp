@@ -23,11 +23,11 @@ float ObjectAutoScaler::FactorAt(float aspect) const {
 
 void ObjectAutoScaler::OnCreate() {
     origin_scale = GetNode().Scale();
-    UpdateScale(Service<Platform>().GetDisplay().Size());
+    UpdateScale(Service<Platform>().GetDisplay().Frame().Size());
 }
 
 void ObjectAutoScaler::OnFrame() {
-    const glm::ivec2 size = Service<Platform>().GetDisplay().Size();
+    const glm::ivec2 size = Service<Platform>().GetDisplay().Frame().Size();
     if (std::exchange(_lastSize, size) != size)
         UpdateScale(size);
 }
