@@ -20,7 +20,7 @@ float Progress(float elapsed, float duration) {
 }
 
 ENGINE_DESCRIBE(Game::CameraResolution, Engine::Component) {
-    ENGINE_FIELDS(PixelsToUnit, ReferenceSize);
+    ENGINE_FIELDS(PixelsToUnit, ReferenceSize, KeepsBottom);
 }
 
 ENGINE_DESCRIBE(Game::CameraShake, Engine::Component) {}
@@ -58,7 +58,12 @@ void CameraResolution::SetResolution() {
 
     const float targetRatio = ReferenceSize.x / ReferenceSize.y;
     const float screenRatio = screen.x / screen.y;
-    camera->OrthographicSize = ReferenceSize.y / PixelsToUnit * 0.5f * std::max(targetRatio / screenRatio, 1.0f);
+    const float referenceSize = ReferenceSize.y / PixelsToUnit * 0.5f;
+    camera->OrthographicSize = referenceSize * std::max(targetRatio / screenRatio, 1.0f);
+    if (!_designedPosition)
+        _designedPosition = GetNode().Position();
+    if (KeepsBottom)
+        GetNode().SetPosition(*_designedPosition + glm::vec3(0, camera->OrthographicSize - referenceSize, 0));
 }
 
 void CameraShake::StartShake() {

@@ -5,6 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/ITouch.h"
 
+#include <optional>
+
 // Small components for the game scene's templates. None holds any of the play's state.
 namespace Game {
 
@@ -17,6 +19,8 @@ public:
 
     float PixelsToUnit = 0;
     glm::vec2 ReferenceSize{0};
+    // A taller screen then shows more above, and the lower edge of the view stays where the reference size puts it.
+    bool KeepsBottom = false;
 
 private:
     // Also as it starts, so that the first layout is already right.
@@ -24,6 +28,7 @@ private:
     void OnFrame() override { SetResolution(); }
 
     glm::vec2 _screenSize{0};
+    std::optional<glm::vec3> _designedPosition;
 };
 
 // Shakes its node, sideways and upwards, in unscaled time.
