@@ -23,15 +23,26 @@ void FocusUnit::Init(int id, IClickListener& listener) {
 
 void FocusUnit::SetFocus(float x, float y, float w, float h) {
     SetRaycast(false);
-    Focus->GetNode().SetWorldPosition({x, y, 0});
     Focus->SetSizeDelta({w, h});
+    _place = [this, point = glm::vec3(x, y, 0)] { Focus->GetNode().SetWorldPosition(point); };
+    _place();
 }
 
 void FocusUnit::SetFocus(const Engine::UiRect& sRect, glm::vec2 offset, glm::vec2 size) {
     SetRaycast(false);
-    AdjustRect(sRect, *Focus, size);
-    Engine::Node& hole = Focus->GetNode();
-    hole.SetWorldPosition({glm::vec2(hole.WorldPosition()) + offset, 0});
+    _place = [this, source = Engine::Ref(sRect), offset, size] {
+        if (!source)
+            return;
+        AdjustRect(*source, *Focus, size);
+        Engine::Node& hole = Focus->GetNode();
+        hole.SetWorldPosition({glm::vec2(hole.WorldPosition()) + offset, 0});
+    };
+    _place();
+}
+
+void FocusUnit::OnLateFrame() {
+    if (_place)
+        _place();
 }
 
 void FocusUnit::AdjustRect(const Engine::UiRect& source, Engine::UiRect& target, glm::vec2 forceSize) {

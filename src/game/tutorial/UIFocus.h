@@ -36,8 +36,13 @@ public:
     Engine::Ref<Engine::Image> FocusImage;
 
 private:
+    // The canvas fits the screen anew when it changes shape, which would carry the hole off what it shows.
+    void OnLateFrame() override;
+
     int _id = 0;
     Engine::Ref<IClickListener> _listener;
+    // Lays the hole over what it shows, as it lies now.
+    std::function<void()> _place;
 };
 
 // Dims the screen but for its holes. Each is made when its id is first named; the Try operations answer false when it

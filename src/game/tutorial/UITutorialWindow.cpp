@@ -21,6 +21,9 @@ void UITutorialWindow::OnEnter() {
 
 void UITutorialWindow::OnUpdate(float) {
     Controls->SetActive(Mox::UI::UIManager::Instance()->GetLastUIBase().Get() == this);
+    // The canvas fits the screen anew when it changes shape, which would carry the hand off what it points at.
+    if (CursorTrs->IsActive())
+        PlaceCursor();
 }
 
 void UITutorialWindow::OnExit() {
@@ -34,12 +37,17 @@ void UITutorialWindow::SetSkipButton(bool active) {
 
 void UITutorialWindow::SetCursor(bool active, glm::vec3 position) {
     CursorTrs->SetActive(active);
-    CursorTrs->SetWorldPosition(position);
+    _cursorTarget = position;
+    PlaceCursor();
+}
+
+void UITutorialWindow::PlaceCursor() {
+    CursorTrs->SetWorldPosition(_cursorTarget);
 
     // The hand reaches in from the lower right, unless it would be off the screen or under the banner there.
     constexpr glm::vec2 Room{130, 215};
     const Engine::Rect screen = GetRect().LocalRect();
-    const glm::vec2 tip = GetRect().WorldToLocal(position);
+    const glm::vec2 tip = GetRect().WorldToLocal(_cursorTarget);
     CursorTrs->SetScale(glm::vec2(screen.Max.x - tip.x < Room.x ? -1 : 1, tip.y - screen.Min.y < Room.y ? -1 : 1));
 }
 

@@ -51,7 +51,11 @@ public:
     Engine::Ref<Engine::Node> Controls;
 
 private:
+    void PlaceCursor();
+
     Engine::Ref<IListener> _listener;
+    // In the world.
+    glm::vec3 _cursorTarget{0};
     bool _isOpened = false;
 };
 

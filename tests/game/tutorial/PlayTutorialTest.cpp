@@ -4,6 +4,7 @@
 #include "game/play/hud/ItemButton.h"
 #include "game/play/monsters/VoppyArea.h"
 #include "game/play/monsters/VoppyMonster.h"
+#include "game/tutorial/UIFocus.h"
 #include "game/tutorial/UITutorialWindow.h"
 #include "game/tutorial/UITutoriallGuidePopup.h"
 #include "game/tutorial/commands/Commands.h"
@@ -76,6 +77,34 @@ TEST_F(PlayTutorialTest, TheHandLeadsToABlueHitAndARedOne) {
     EXPECT_THAT(hits, ElementsAre(MonsterColorType::Blue, MonsterColorType::Red));
     EXPECT_TRUE(IsDone(FirstStageTutorial));
     ExpectPlayIsFree();
+}
+
+// A window that changes shape while the hand points leaves the hand on what it points at, and the tutorial goes on.
+TEST_F(PlayTutorialTest, TheHandKeepsToItsTargetWhenTheWindowChangesShape) {
+    EnterStage(FirstStage);
+    std::vector<MonsterColorType> hits;
+    const auto listener = Event::OnHitEnemy::AddListener(
+        [&](const Event::OnHitEnemy& hit) { hits.push_back(hit.PotionStackInfo->MonsterColorList().front()); });
+    ASSERT_TRUE(ReadOn());
+    // What they show, a monster or the bucket, stays where it is in the world.
+    const auto places = [] {
+        std::vector<glm::vec3> found{Find<UITutorialWindow>()->CursorTrs->WorldPosition()};
+        for (const auto* hole : Engine::Service<Engine::World>().FindAll<Tutorial::FocusUnit>())
+            found.push_back(hole->Focus->GetNode().WorldPosition());
+        return found;
+    };
+    const std::vector<glm::vec3> shown = places();
+    for (const glm::ivec2 size : {glm::ivec2(1080, 2520), {960, 540}, {540, 960}}) {
+        GetPlatform().GetDisplay().Resize(size);
+        RunFrames(3);
+        const std::vector<glm::vec3> now = places();
+        ASSERT_EQ(now.size(), shown.size());
+        for (std::size_t i = 0; i < now.size(); ++i)
+            EXPECT_LT(glm::distance(now[i], shown[i]), 0.01f) << size.x << "x" << size.y << ", " << i;
+    }
+    Follow();
+    EXPECT_THAT(hits, ElementsAre(MonsterColorType::Blue, MonsterColorType::Red));
+    EXPECT_TRUE(IsDone(FirstStageTutorial));
 }
 
 // The keys that squeeze and throw are not locked.
