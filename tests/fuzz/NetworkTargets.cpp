@@ -17,15 +17,20 @@ using namespace Engine;
 using namespace Ostrel;
 using Testing::ScriptedServer;
 
-// The game's client before a scripted server.
+// The game's client before a scripted server, afresh for each input.
 class ClientTarget : public Target {
 protected:
+    // A stopped client's loops end at their next frame, and until then hold it and its log processor: the earlier
+    // client must be gone before the next one starts, or every input would leave one behind.
     void StartClient() {
         VantelService::Initialize();
-        VantelService::Start(std::make_shared<Network::VantelApiHandler>(
+        Require(_engine.RunUntil([&] { return _handler.expired(); }), "a stopped client ends");
+        const auto handler = std::make_shared<Network::VantelApiHandler>(
             VantelInitInfo{"zqk", "1.0.0", "7", {VANTEL_ZONE::DEV, _server.Url() + "/routing"}},
             std::make_shared<Network::VantelSystem>(std::make_shared<Network::VantelConfig>()),
-            std::make_shared<Network::VantelAccount>()));
+            std::make_shared<Network::VantelAccount>());
+        _handler = handler;
+        VantelService::Start(handler);
         _server.ForgetRequests();
     }
 
@@ -36,6 +41,7 @@ protected:
 
     ScriptedServer _server;
     Testing::HeadlessEngine _engine;
+    std::weak_ptr<Network::VantelApiHandler> _handler;
 };
 
 class RoutingTarget final : public ClientTarget {
