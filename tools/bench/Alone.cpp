@@ -1,13 +1,14 @@
 #include "bench/Alone.h"
 
 #include "bench/Bars.h"
-#include "bench/Play.h"
 #include "bench/StartUp.h"
 #include "engine/content/Package.h"
 #include "engine/platform/headless/OffscreenDisplay.h"
+#include "engine/platform/headless/TemporaryFolder.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +18,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 extern char** environ;
 
@@ -50,7 +54,8 @@ struct AloneResult {
     double PeakMiB;
 };
 
-AloneResult Alone(const char* name) {
+// Runs a program with these arguments, and answers what it wrote on standard output. Throws unless it ended well.
+std::string Run(const char* program, std::vector<std::string> arguments, double* firstWordMs = nullptr) {
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0)
         throw std::runtime_error("Cannot make a pipe");
@@ -58,46 +63,102 @@ AloneResult Alone(const char* name) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    std::string option(AloneOption);
-    std::array<char*, 4> arguments{const_cast<char*>("brimlet-bench"), option.data(), const_cast<char*>(name), nullptr};
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
     const auto began = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments.data(), environ);
+    const int failed = posix_spawn(&child, program, &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipe[1]);
     std::string written;
-    std::array<char, 64> chunk{};
-    double milliseconds = 0;
+    std::array<char, 4096> chunk{};
     for (ssize_t count = 0; !failed && (count = read(pipe[0], chunk.data(), chunk.size())) > 0;) {
-        if (written.empty())
-            milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        if (written.empty() && firstWordMs)
+            *firstWordMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
         written.append(chunk.data(), static_cast<std::size_t>(count));
     }
     close(pipe[0]);
     int status = 0;
     if (failed || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
         written.empty())
-        throw std::runtime_error(std::string("The measurement ") + name + " failed");
-    return {milliseconds, std::stod(written) / KiBPerMiB};
+        throw std::runtime_error(std::string("The run of ") + program + " failed");
+    return written;
 }
 
-// The game played on screen, against a bare GL context.
+AloneResult Alone(const char* name) {
+    AloneResult result{};
+    const std::string written =
+        Run("/proc/self/exe", {"brimlet-bench", std::string(AloneOption), name}, &result.Milliseconds);
+    result.PeakMiB = std::stod(written) / KiBPerMiB;
+    return result;
+}
+
+// What a new player does in a first session, drawn every frame as on a window: the title, the terms, the first stage
+// with its tutorial, then four stages more, each to its end popup and back to the lobby, with the store and the
+// settings opened once between the third and the fourth. A `stats` follows each step. The back end is the game's own,
+// inside the process, as with no options, since the store opens only with one.
+constexpr std::array<std::pair<const char*, const char*>, 7> SessionSteps{{
+    {"title", "until UITitleWindow 5\nwait 2"},
+    {"lobby1", "lobby"},
+    {"lobby2", "tap LobbyRoot/Play\nuntil GameUI 10\nbot 8\nwait 1\nlobby"},
+    {"lobby3", "tap LobbyRoot/Play\nuntil GameUI 10\nbot 1 0.5\nwait 1\nlobby\n"
+               "tap OnClickStore\nuntil UIStorePopup 5\nwait 1\nlobby\ntap OnClickSettings\nwait 1\nlobby"},
+    {"lobby4", "tap LobbyRoot/Play\nuntil GameUI 10\nbot 8\nwait 1\nlobby"},
+    {"lobby5", "tap LobbyRoot/Play\nuntil GameUI 10\nbot 8\nwait 1\nlobby"},
+    {"end", "wait 5"},
+}};
+
+// Runs playtest, drawing every frame, on those steps. Answers each step's resident MiB and, last, the peak.
+std::vector<double> PlaySession() {
+    const std::filesystem::path playtest = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
+    std::string script;
+    for (const auto& [name, commands] : SessionSteps)
+        script += std::string(commands) + "\nstats\n";
+    const Engine::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/session";
+    std::ofstream(file) << script;
+    const std::string answers = Run(playtest.c_str(), {"playtest", "--draw", file});
+
+    std::vector<double> figures;
+    std::istringstream lines(answers);
+    double peak = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json answer = nlohmann::json::parse(line);
+        if (answer.contains("rssMiB")) {
+            figures.push_back(answer["rssMiB"].get<double>());
+            peak = answer["peakMiB"].get<double>();
+        }
+    }
+    if (figures.size() != SessionSteps.size())
+        throw std::runtime_error("The session ended early");
+    figures.push_back(peak);
+    return figures;
+}
+
+// That session against a bare GL context: the peak, and the resident size after each step.
 void PeakMemoryInAWindow(benchmark::State& state) {
     for (auto _ : state) {
         try {
             const double bare = Alone("bare").PeakMiB;
-            const double game = Alone("game").PeakMiB;
+            const std::vector<double> session = PlaySession();
             state.counters["bareMiB"] = bare;
-            state.counters["gameMiB"] = game;
-            state.counters["aboveBareMiB"] = game - bare;
+            for (std::size_t step = 0; step < SessionSteps.size(); ++step)
+                state.counters[std::string(SessionSteps[step].first) + "MiB"] = session[step];
+            state.counters["peakMiB"] = session.back();
+            state.counters["aboveBareMiB"] = session.back() - bare;
+            state.counters["grownMiB"] = state.counters["lobby5MiB"] - state.counters["lobby3MiB"];
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
         }
     }
 }
 BENCHMARK(PeakMemoryInAWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-const Bar PeakMemoryBar("PeakMemoryInAWindow", "bar: aboveBareMiB ≤ 120 (a bare GL window about 90 MiB)",
-                        [](const Figures& row) { return row.Counter("aboveBareMiB") <= 120; });
+const Bar PeakMemoryBar("PeakMemoryInAWindow", "bar: aboveBareMiB ≤ 120, grownMiB ≤ 1 (a bare GL window about 90 MiB)",
+                        [](const Figures& row) {
+                            return row.Counter("aboveBareMiB") <= 120 && row.Counter("grownMiB") <= 1;
+                        });
 
 // From the making of the process to the title's first drawn frame, against the same for a bare GL context. A real
 // window's making comes on top of both.
@@ -138,8 +199,6 @@ int RunAlone(std::string_view name, std::ostream& out) {
     try {
         if (name == "bare")
             DrawBareFrame();
-        else if (name == "game")
-            PlayDrawnRankStage();
         else if (name == "title")
             ShowTitle();
         else

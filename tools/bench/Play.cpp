@@ -1,5 +1,3 @@
-#include "bench/Play.h"
-
 #include "bench/Bars.h"
 #include "bench/PlainLayers.h"
 #include "engine/app/Application.h"
@@ -242,17 +240,4 @@ BENCHMARK(OrdinaryStage)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilli
 const Bench::Bar OrdinaryStageBar("OrdinaryStage", "bar: timesRealTime ≥ 100",
                                   [](const auto& row) { return row.Counter("timesRealTime") >= 100; });
 
-}
-
-void Bench::PlayDrawnRankStage() {
-    RunningGame game;
-    Service<Renderer>().Draw();
-    EnterStage(game, RankStage);
-    for (int frame = 0; frame < 300; ++frame) {
-        if (frame % 15 == 0)
-            KeepBusy(frame / 15);
-        game.Frame();
-        Service<Renderer>().Draw();
-    }
-    glFinish();
 }

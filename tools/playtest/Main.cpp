@@ -74,6 +74,7 @@ int main(int argc, char** argv) try {
     program.add_option("--notch", notch, "Pixels that are covered at the top and at the bottom: 60,30")
         ->delimiter(',')
         ->check(CLI::Range(0, 8192));
+    program.add_flag("--draw", headless.DrawsEveryFrame, "Draw every frame, as a window does, and not only for a shot");
     program.add_option("script", scriptPath, "Read in place of standard input")->check(CLI::ExistingFile);
     if (const std::optional<int> exitCode = Launch::ParseOptions(program, options, argc, argv))
         return *exitCode;

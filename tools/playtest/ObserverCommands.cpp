@@ -65,6 +65,16 @@ double ResidentMiB() {
     return std::round(static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
 }
 
+// The most that was resident at once, since the process began.
+double PeakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::round(std::stod(line.substr(6)) / 1024 * 10) / 10;
+    }
+    return 0;
+}
+
 // Unlike the resident size, this falls when memory is freed, and means the same under a sanitizer.
 double HeapMiB() {
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -87,6 +97,7 @@ Json Stats(Driver& driver, Arguments&) {
             {"nodes", Service<World>().NodeCount()},
             {"tasks", Coroutine::LiveCount()},
             {"rssMiB", ResidentMiB()},
+            {"peakMiB", PeakResidentMiB()},
             {"heapMiB", HeapMiB()},
             {"drawCalls", Service<Renderer>().Stats().DrawCalls}};
 }

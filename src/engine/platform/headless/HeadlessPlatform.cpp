@@ -20,7 +20,7 @@ bool HeadlessDevice::OpenUrl(std::string_view url) {
 }
 
 HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
-    : Platform(options.DataFolderPath), _display(options.ScreenSize), _clock(options.Now),
+    : Platform(options.DataFolderPath), _display(options.ScreenSize, options.DrawsEveryFrame), _clock(options.Now),
       _notifications(SystemPreferences(), _clock,
                      [this](const Notification& due) { _device.ShownNotifications.push_back(due); }),
       _waitForTransfers(options.WaitForTransfers) {

@@ -22,6 +22,8 @@ struct HeadlessOptions {
     // Virtual time stands still while a transfer is in flight or the thread pool is busy, so that runs repeat exactly.
     // When off, frames go on meanwhile: in real time, during a transfer.
     bool WaitForTransfers = true;
+    // Every frame is drawn, as on a window, rather than only on request.
+    bool DrawsEveryFrame = false;
 };
 
 // Keeps what a real device would have shown.

@@ -4,6 +4,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 
 #include <array>
 
@@ -58,9 +59,14 @@ private:
     glm::ivec2 _surfaceSize{};
 };
 
-OffscreenDisplay::OffscreenDisplay(glm::ivec2 size) : _size(size) {}
+OffscreenDisplay::OffscreenDisplay(glm::ivec2 size, bool visible) : _size(size), _visible(visible) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
+
+// As a window's swap does, with a renderer in software: the frame is finished before the next begins.
+void OffscreenDisplay::Present() {
+    glFinish();
+}
 
 void OffscreenDisplay::MakeContextCurrent() {
     if (!_context)
