@@ -7,6 +7,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -14,6 +16,10 @@ namespace {
 
 // After a longer stall the game slows down rather than leaps.
 constexpr float LongestFrameSeconds = 0.1f;
+// A block this large comes from the system and goes back to it when freed. The C library would otherwise raise the
+// bound to the size of each large block freed, and keep a scene's pixels in its heap after the scene has gone, where
+// the next scene's, of other sizes, fit only in part.
+constexpr int LargestHeapBlock = 1 << 20;
 
 void Draw(Display& display) {
     Service<Renderer>().Draw();
@@ -23,6 +29,7 @@ void Draw(Display& display) {
 } // namespace
 
 Application::Application(Platform& platform) : _platform(platform) {
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     Provide(std::shared_ptr<Platform>(&platform, [](Platform*) {}));
     Provide(std::make_shared<Generators>(platform.GetDevice().NewSeed()));
     Runtime::On(Phase::Io).Connect([&platform] { platform.GetHttp().Poll(); }).Detach();
