@@ -16,9 +16,9 @@ using Engine::PackedImage;
 
 namespace {
 
-// As large as the engine takes: an atlas split over pages breaks a batch wherever pictures from two pages overlap,
-// as they do all over a screen that draws from one folder.
-constexpr int LargestPage = PackedImage::MaxSide;
+// As large as every phone's GL takes. A larger page would break fewer batches, where pictures from two pages overlap,
+// but it is held whole while any one of its pictures shows: smaller pages keep only what a screen draws from.
+constexpr int LargestPage = 2048;
 constexpr int SmallestPage = 256;
 // Each picture's edge is repeated this far, so that filtering never reaches a neighbour.
 constexpr int Margin = 4;
