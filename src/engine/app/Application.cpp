@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -34,8 +35,15 @@ Application::Application(Platform& platform) : _platform(platform) {
     Provide(std::make_shared<Generators>(platform.GetDevice().NewSeed()));
     Runtime::On(Phase::Io).Connect([&platform] { platform.GetHttp().Poll(); }).Detach();
     Runtime::On(Phase::Commit).Connect([&platform] { platform.CommitSavedData(); }).Detach();
+    // A scene that replaces another shows from the next frame on. Until the end of this one the old scene's nodes are
+    // still there, with the art that only they show, and drawing the new scene now would hold both scenes' art at once.
     if (Display& display = platform.GetDisplay(); display.IsVisible())
-        Runtime::On(Phase::Draw).Connect([&display] { Draw(display); }).Detach();
+        Runtime::On(Phase::Draw)
+            .Connect([this, &display] {
+                if (!std::exchange(_sceneReplaced, false))
+                    Draw(display);
+            })
+            .Detach();
 
     // Services go in the reverse of this order, so these outlast the nodes that use them.
     Service<Input>();
@@ -43,6 +51,8 @@ Application::Application(Platform& platform) : _platform(platform) {
     Content::Get();
     World& world = Service<World>();
 
+    _onSceneLoaded = world.SceneLoaded.Connect(
+        [this](const Scene&, SceneMode mode) { _sceneReplaced |= mode == SceneMode::Single; });
     _onFocus = platform.FocusChanged.Connect([&world](bool focused) { world.NotifyFocus(focused); });
     _onPause = platform.PauseChanged.Connect([&world, &platform](bool paused) {
         platform.GetSpeaker().SetPaused(paused);

@@ -30,6 +30,8 @@ private:
     std::optional<Runtime> _runtime{std::in_place};
     Connection _onFocus;
     Connection _onPause;
+    Connection _onSceneLoaded;
+    bool _sceneReplaced = false;
 };
 
 } // namespace Engine
