@@ -139,6 +139,10 @@ void GameInstance::UpdateGame(float deltaTime) {
     VoppyArea->OnUpdate(deltaTime);
 }
 
+bool GameInstance::IsDecided() const {
+    return StateUpdater && dynamic_cast<const EndState*>(StateUpdater->CurrentState().get());
+}
+
 bool GameInstance::TryContinue() {
     return StateUpdater && StateUpdater->TryContinueGame();
 }

@@ -47,6 +47,12 @@ public:
     bool TryContinue();
     void OnClickBackButton(bool toLobby) override;
 
+    // The castle has fallen or the last enemy is beaten: from then through the end delay and the end popups, until a
+    // continue.
+    bool IsDecided() const;
+    // Whether the player's taps and keys reach the play: it is neither decided, nor paused, nor locked.
+    bool TakesInput() const { return !IsDecided() && !Time.IsPause() && !Input.IsLock(); }
+
     // The areas stand still until the start delay is over.
     bool Initialized() const { return _initialized; }
     void SetInitialized(bool initialized) { _initialized = initialized; }

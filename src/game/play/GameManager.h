@@ -3,9 +3,15 @@
 #include "engine/scene/Component.h"
 #include "game/play/ITouch.h"
 
+namespace Engine {
+class Camera;
+class Input;
+}
+
 namespace Game {
 
-// Turns the pointer into presses and releases on the monsters and the bucket, unless the play is paused or locked.
+// Turns the pointer, and the desktop's keys, into presses and releases on the monsters and the bucket. Every press
+// passes one gate: the play takes input, and no UI on top catches the point.
 class GameManager final : public Engine::Component {
 public:
     ENGINE_OBJECT(GameManager);
@@ -16,7 +22,11 @@ public:
 
 private:
     void OnFrame() override;
-    static void CheckInput();
+    static void CheckInput(const Engine::Input& input, const Engine::Camera& camera);
+    // 1 to 4 tap the monsters in slot order, and Space the bucket, in the middle of what a tap can hit of them.
+    static void CheckKeys(const Engine::Input& input, const Engine::Camera& camera);
+    static void Tap(glm::vec2 screenPos, const Engine::Camera& camera);
+    static bool Reaches(glm::vec2 screenPos);
 };
 
 }

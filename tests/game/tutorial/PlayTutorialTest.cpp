@@ -3,6 +3,7 @@
 #include "game/play/events/GameEvents.h"
 #include "game/play/hud/ItemButton.h"
 #include "game/play/monsters/VoppyArea.h"
+#include "game/play/monsters/VoppyBucket.h"
 #include "game/play/monsters/VoppyMonster.h"
 #include "game/tutorial/UIFocus.h"
 #include "game/tutorial/UITutorialWindow.h"
@@ -107,16 +108,19 @@ TEST_F(PlayTutorialTest, TheHandKeepsToItsTargetWhenTheWindowChangesShape) {
     EXPECT_TRUE(IsDone(FirstStageTutorial));
 }
 
-// The keys that squeeze and throw are not locked.
+// Squeezed by hand, past the tutorial's locks, which keep the player's taps and keys from them.
 TEST_F(PlayTutorialTest, MonstersSqueezedDryDoNotHoldItUp) {
     EnterStage(FirstStage);
     WaitFor<UITutoriallGuidePopup>();
+    const auto& monsters = Play().VoppyArea->VoppyUnitController->MonsterContainer;
     for (int squeeze = 0; squeeze < 5; ++squeeze) {
-        HitKey(Engine::Key::Digit1);
-        HitKey(Engine::Key::Digit2);
+        for (const auto& monster : monsters) {
+            monster->OnPress({});
+            RunFrames(1);
+        }
     }
-    HitKey(Engine::Key::Space);
-    for (const auto& monster : Play().VoppyArea->VoppyUnitController->MonsterContainer)
+    Play().VoppyArea->BucketController->VoppyBucket->OnPress({});
+    for (const auto& monster : monsters)
         ASSERT_TRUE(monster->StatController.IsDead());
     Follow();
     EXPECT_TRUE(IsDone(FirstStageTutorial));

@@ -40,8 +40,7 @@ void GameBottomUI::CreateItemButton() {
 }
 
 bool GameBottomUI::CanUseSkill() {
-    const GameInstance& play = GameInstance::Current();
-    return !play.Time.IsPause() && !play.Input.IsLock();
+    return GameInstance::Current().TakesInput();
 }
 
 bool GameBottomUI::HasItem(int itemId) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "game/play/GameInstance.h"
 
 using Game::Event::OnChangeCombo;
 
@@ -40,7 +41,8 @@ void HolyMolyButton::OnChangeComboCallback(const OnChangeCombo& onChangeCombo) {
 }
 
 void HolyMolyButton::OnClick() {
-    if (_comboCache->ComboStack <= 0)
+    if (_comboCache->ComboStack <= 0 ||
+        (Game::GameInstance::IsValidInstance() && Game::GameInstance::Current().IsDecided()))
         return;
     SeqHoly->Play();
     if (_listener)

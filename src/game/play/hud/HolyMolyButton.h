@@ -22,7 +22,7 @@ public:
     void SetProgress(float val) { _target = val; }
     // A developer's switch.
     static bool HolyMolyCheat() { return false; }
-    // Also while the play is paused or locked. The shot itself spends the charges.
+    // Also while the play is paused or locked, but not once it is decided. The shot itself spends the charges.
     void OnClick();
 
     Engine::Ref<Engine::SequenceController> SeqCombo;

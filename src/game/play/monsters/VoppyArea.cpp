@@ -2,7 +2,6 @@
 
 #include "engine/async/Runtime.h"
 #include "engine/core/Describe.h"
-#include "engine/platform/Input.h"
 #include "game/play/monsters/VoppyBucket.h"
 #include "game/play/monsters/VoppyMonster.h"
 #include "kit/assets/AssetService.h"
@@ -42,12 +41,6 @@ void VoppyUnitController::Create(int index, bool isLock, std::shared_ptr<const V
 void VoppyUnitController::OnUpdate(float deltaTime) {
     for (const auto& monster : MonsterContainer)
         monster->OnUpdate(deltaTime);
-
-    constexpr std::array keys{Engine::Key::Digit1, Engine::Key::Digit2, Engine::Key::Digit3, Engine::Key::Digit4};
-    for (std::size_t slot = 0; slot < std::min(keys.size(), MonsterContainer.size()); ++slot) {
-        if (Engine::Service<Engine::Input>().KeyPressed(keys[slot]))
-            MonsterContainer[slot]->OnPress({});
-    }
 }
 
 VoppyMonster* VoppyUnitController::Get(int uid) const {

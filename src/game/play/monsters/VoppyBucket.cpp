@@ -2,7 +2,6 @@
 
 #include "engine/async/Time.h"
 #include "engine/core/Describe.h"
-#include "engine/platform/Input.h"
 #include "engine/text/WorldText.h"
 #include "kit/assets/AssetService.h"
 #include "kit/common/TestUtil.h"
@@ -57,8 +56,6 @@ void VoppyBucket::OnFrame() {
         GetNode().SetWorldPosition(
             Engine::Lerp(_target->Curr, _target->Target, _target->Time / MoveToTarget::Duration));
     }
-    if (Engine::Service<Engine::Input>().KeyPressed(Engine::Key::Space))
-        OnPress({});
 }
 
 void BucketController::Init(Voppy::VoppyArea& voppyArea, Row<StageDataTableRecord> stageData) {
