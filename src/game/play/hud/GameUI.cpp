@@ -167,7 +167,10 @@ bool GameUI::OnBackButton() {
     return UIBase::OnBackButton();
 }
 
+// Once the play is decided, only its end popups lead on: a give-up would cost a second heart for the same loss.
 void GameUI::OnClickBackButton() {
+    if (_gameInstance && _gameInstance->IsDecided())
+        return;
     OpenPopup<UISettingsInGamePopUp>(SettingsPopupKey, {*this});
 }
 
