@@ -1,3 +1,5 @@
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/headless/TemporaryFolder.h"
 #include "engine/render/Camera.h"
 #include "game/play/GameInstance.h"
 #include "game/play/battle/BattleArea.h"
@@ -13,6 +15,8 @@
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace Game {
 namespace {
@@ -52,6 +56,33 @@ struct Play : Testing::GameTest {
                                                       glm::vec2(0, 0.5f)));
             RunFrames(4);
         }
+    }
+
+    // The last wave, with no drops, and every enemy beaten at once.
+    static void BeatEveryEnemy() {
+        Battle::BattleArea& battle = *Instance().BattleArea;
+        battle.EnemyGenerator->WaveSpawn.IsLastWave = true;
+        battle.EnemyGenerator->ReservedEnemies.clear();
+        for (Battle::BattleUnit* unit : std::vector(battle.BattleUnitController->GetUnitList())) {
+            unit->Info.RewardData = nullptr;
+            unit->Damage(100, 0);
+        }
+    }
+
+    // What the end of a play saves, as the game would find it were it killed now.
+    Engine::Preferences::Values SavedEnd() {
+        const Engine::TemporaryFolder copy;
+        std::filesystem::copy(GetPlatform().GetDataFolder().Path(), copy.Path(),
+                              std::filesystem::copy_options::recursive);
+        Engine::HeadlessPlatform reopened({.DataFolderPath = copy.Path()});
+        const Engine::Preferences::Values& saved = reopened.CheckedPreferences().All();
+        Engine::Preferences::Values end;
+        for (const char* key : {"UserCurrencyInfo_coin", "UserCurrencyInfo_heart", "UserStageInfo_stageInfo",
+                                "UserLocalInfo_currentStage"}) {
+            if (const auto found = saved.find(key); found != saved.end())
+                end.insert(*found);
+        }
+        return end;
     }
 
     // Answers the amount.
@@ -140,13 +171,7 @@ TEST_F(Play, AWinSlowsDownAndGrantsTheStagesRewardOnceBesideItsDrops) {
     ASSERT_EQ(reward->GetItemType(), ITEMTYPE::COIN);
     int coins = Player().CurrencyInfo().Coin() + reward->Amount;
 
-    Battle::BattleArea& battle = *Instance().BattleArea;
-    battle.EnemyGenerator->WaveSpawn.IsLastWave = true;
-    battle.EnemyGenerator->ReservedEnemies.clear();
-    for (Battle::BattleUnit* unit : std::vector(battle.BattleUnitController->GetUnitList())) {
-        unit->Info.RewardData = nullptr;
-        unit->Damage(100, 0);
-    }
+    BeatEveryEnemy();
     ASSERT_TRUE(RunUntil([] { return Engine::Time::Scale() < 1; }, 1));
     ASSERT_EQ(State(), "EndState");
     coins += Drop(CoinDrop);
@@ -158,7 +183,30 @@ TEST_F(Play, AWinSlowsDownAndGrantsTheStagesRewardOnceBesideItsDrops) {
     EXPECT_THAT(ends[0].RewardList, ElementsAre(reward));
     EXPECT_EQ(ends[0].DropList.size(), 1U);
     EXPECT_EQ(Player().CurrencyInfo().Coin(), coins);
+    EXPECT_TRUE(Player().StageInfo().IsClear(ThreeColourStage));
+    EXPECT_EQ(Player().UserInfo().CurrentStage(), ThreeColourStage + 1);
     EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+// A kill after any frame of the end finds the stage's reward and its clear both saved, or neither.
+TEST_F(Play, EachFrameOfAWinsEndSavesTheRewardAndTheClearTogether) {
+    Begin(ThreeColourStage);
+    bool ended = false;
+    const auto listener = Event::OnGameEnd::AddListener([&](const auto&) { ended = true; });
+    const Engine::Preferences::Values before = SavedEnd();
+    BeatEveryEnemy();
+    std::vector<Engine::Preferences::Values> frames;
+    for (int frame = 0; frame < 600 && !ended; ++frame) {
+        RunFrames(1);
+        frames.push_back(SavedEnd());
+    }
+    ASSERT_TRUE(ended);
+    RunFrames(3);
+    const Engine::Preferences::Values after = SavedEnd();
+    const auto changed = [&](const char* key) { return after.contains(key) && after.at(key) != before.at(key); };
+    ASSERT_TRUE(changed("UserCurrencyInfo_coin") && changed("UserStageInfo_stageInfo"));
+    for (std::size_t frame = 0; frame < frames.size(); ++frame)
+        EXPECT_TRUE(frames[frame] == before || frames[frame] == after) << "after frame " << frame + 1;
 }
 
 TEST_F(Play, ARankPlayWhoseCastleFallsIsAWinWithItsTimeLeft) {

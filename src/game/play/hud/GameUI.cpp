@@ -102,8 +102,6 @@ void GameUI::OnStageClear(const Event::OnGameEnd& gameEnd) {
     OpenPopup<UIStageClearPopUp>(StageClearPopupKey,
                                  {*this, stage, gameEnd.RewardList, gameEnd.DropList, _gameCache->ActionLogCache});
 
-    player.StageInfo().SetStageClear(stage, true);
-    player.SetClearStageIndex(stage);
     UIPopupHelper::OpenRateUsPopup(CONDITIONCHECKER_TYPE::CLEARSTAGE, stage);
 }
 

@@ -207,7 +207,14 @@ void EndState::CheckGameEnd() {
         end.ItemUseCounts[item] = Updater.GameCache->ActionLogCache.GetUseCount(item);
 }
 
+// The clear is saved with its reward, by this frame's commit: the popup that shows them comes a Tick later, and a kill
+// in between must find both or neither.
 Event::RewardRows EndState::GetStageRewards() const {
+    if (StageData().Mode != STAGE_TYPE::RANK) {
+        ClientInfoManager& player = ClientInfoManager::Instance();
+        player.StageInfo().SetStageClear(StageData().Index, true);
+        player.SetClearStageIndex(StageData().Index);
+    }
     const auto reward = TableDataManager::Instance().StageRewardDataTable->GetValue(StageData().StageRewardIndex);
     if (reward && ApplyReward(*reward, reward->GetItemType()))
         return {reward};

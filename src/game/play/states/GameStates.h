@@ -115,7 +115,7 @@ private:
     void OnDropReward(const Event::OnDropReward& e) override;
 };
 
-// After a delay, grants a win's reward and announces the end.
+// After a delay, grants a win's reward and records its clear, and announces the end.
 class EndState final : public GameState, public GameState::IContinueState {
 public:
     EndState(GameStateUpdater& updater, bool isWin, std::shared_ptr<const Event::RewardRows> dropList,
@@ -128,6 +128,7 @@ public:
 
 private:
     void CheckGameEnd();
+    // Grants them, and records a stage's clear with them.
     Event::RewardRows GetStageRewards() const;
 
     bool _isWin;

@@ -245,7 +245,6 @@ TEST_F(PlayPopups, AWinReservesOneInterstitialFromTheFifthStageOn) {
         Begin(stage);
         End();
         UIStageClearPopUp& popup = Opened<UIStageClearPopUp>();
-        EXPECT_EQ(Player().UserInfo().CurrentStage(), stage + 1);
         popup.OnClickButton();
         popup.OnClickButton();
         EXPECT_EQ(PlaysCountedFor(ADS_TYPE::INGAME_STAGECLEAR), stage - 4);
