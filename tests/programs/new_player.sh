@@ -210,7 +210,13 @@ closes ranking
 xdotool key --window "$WINDOW" Escape
 eventually "the exit box did not open" dimmed
 sleep 0.5
+# A tap that a busy game took for one on the dim background has closed the box, which is opened again.
 quits() {
+    if undimmed; then
+        xdotool key --window "$WINDOW" Escape
+        eventually "the exit box did not open again" dimmed
+        sleep 0.5
+    fi
     tap "$quit"
     for _ in {1..30}; do
         sleep 0.1

@@ -43,7 +43,10 @@ bool UIMessageBoxFrame::OnBackButton() {
     return UIResultPopup::OnBackButton();
 }
 
+// The first answer stands: a tap on the background while the box closes must not swap its callback for another.
 void UIMessageBoxFrame::Answer(UIMessageBox_Result result, Callback callback) {
+    if (Result() != UIMessageBox_Result::None)
+        return;
     SetResult(result);
     Remove(std::move(callback));
 }

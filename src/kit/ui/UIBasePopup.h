@@ -60,6 +60,7 @@ public:
     }
 
     void SetResult(TResult result) { *_result = result; }
+    TResult Result() const { return *_result; }
     Engine::Task<TResult> GetResultAsync() const { return ResultAfter(Await(), _result); }
     auto operator co_await() const { return Await().operator co_await(); }
 
