@@ -1,12 +1,16 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/TemporaryFolder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/play/GameInstance.h"
 #include "game/play/battle/BattleArea.h"
 #include "game/play/battle/BattleUnit.h"
 #include "game/play/battle/BattleUnitController.h"
 #include "game/play/battle/Castle.h"
 #include "game/play/battle/EnemyGenerator.h"
+#include "game/play/hud/GameUI.h"
+#include "game/play/hud/HolyMolyButton.h"
 #include "game/play/monsters/VoppyArea.h"
 #include "game/play/monsters/VoppyBucket.h"
 #include "game/play/monsters/VoppyMonster.h"
@@ -26,6 +30,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int ThreeColourStage = 3;
+constexpr int FourColourStage = 9;
 constexpr int RankStage = 1001;
 constexpr int CoinDrop = 101;
 constexpr int TimeDrop = 121;
@@ -122,6 +127,23 @@ TEST_F(Play, TapsMixAPotionInOrderUnlessThePlayIsPausedOrLocked) {
     Touch(Bucket());
     EXPECT_THAT(thrown, ElementsAre(testing::Pointee(PotionStackInfo{Red, Blue})));
     EXPECT_THAT(Mixed(), ElementsAre());
+}
+
+TEST_F(Play, TheBucketStaysClearOfTheSpecialShotButtonWhoseTapsAreItsOwn) {
+    Begin(FourColourStage);
+    Engine::Node& button = Instance().GameUI->HolyMoly->GetNode();
+    const Engine::Rect buttonArea = button.FindAbove<Engine::Canvas>()->ScreenRect(Engine::UiRect::Of(button));
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    Touch(Monster(4));
+    const Engine::Rect drawn = Bucket().Bg->WorldBounds();
+    const Engine::Rect onScreen{camera.WorldToScreen(drawn.Min), camera.WorldToScreen(drawn.Max)};
+    EXPECT_TRUE(onScreen.Intersection(buttonArea).IsEmpty());
+
+    Bucket().SetMoveTarget(glm::vec3(camera.ScreenToWorld(buttonArea.Center()), 0) - glm::vec3(0, 0.8f, 0));
+    RunFrames(5);
+    Tap(buttonArea.Center());
+    RunFrames(4);
+    EXPECT_THAT(Mixed(), ElementsAre(Yellow));
 }
 
 TEST_F(Play, AMonsterRefillsButOneSqueezedDryHasToBeWoken) {

@@ -2,7 +2,14 @@
 
 #include "engine/async/Time.h"
 #include "engine/core/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "game/play/GameInstance.h"
+#include "game/play/hud/GameUI.h"
+#include "game/play/hud/HolyMolyButton.h"
+#include "game/play/monsters/VoppyArea.h"
 #include "kit/assets/AssetService.h"
 #include "kit/common/TestUtil.h"
 
@@ -72,8 +79,30 @@ void BucketController::CreateBucket() {
 }
 
 void BucketController::OnSqueezeMonster(const Event::OnSqueezeMonster& e) {
-    VoppyBucket->SetMoveTarget({e.Pos.x, VoppyBucket->GetNode().WorldPosition().y, 0});
+    VoppyBucket->SetMoveTarget({ClearOfButton(e.Pos.x), VoppyBucket->GetNode().WorldPosition().y, 0});
     VoppyBucket->Add(e.Color);
+}
+
+// The special-shot button sits low beside the last monster. The bucket stops short of it, so that it is neither drawn
+// under the button nor thrown by a tap on it.
+float BucketController::ClearOfButton(float x) const {
+    const GameUI* page = VoppyArea->GameIns ? VoppyArea->GameIns->GameUI.Get() : nullptr;
+    Engine::Node* button = page && page->HolyMoly ? &page->HolyMoly->GetNode() : nullptr;
+    const Engine::Canvas* canvas = button ? button->FindAbove<Engine::Canvas>() : nullptr;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!canvas || !camera)
+        return x;
+    const Engine::Rect screen = canvas->ScreenRect(Engine::UiRect::Of(*button));
+    const glm::vec2 corner = camera->ScreenToWorld(screen.Min);
+    const glm::vec2 opposite = camera->ScreenToWorld(screen.Max);
+    const Engine::Rect blocked{glm::min(corner, opposite), glm::max(corner, opposite)};
+
+    Engine::Rect drawn = VoppyBucket->Bg->WorldBounds();
+    const glm::vec2 shift{x - VoppyBucket->GetNode().WorldPosition().x, 0};
+    drawn = {drawn.Min + shift, drawn.Max + shift};
+    if (drawn.Intersection(blocked).IsEmpty())
+        return x;
+    return x < blocked.Center().x ? x - (drawn.Max.x - blocked.Min.x) : x + (blocked.Max.x - drawn.Min.x);
 }
 
 void BucketController::OnClick(Voppy::VoppyBucket& bucket) {

@@ -76,6 +76,8 @@ public:
 private:
     void CreateBucket();
     void OnSqueezeMonster(const Event::OnSqueezeMonster& e);
+    // Where the bucket may stand, nearest x.
+    float ClearOfButton(float x) const;
 };
 
 }
