@@ -9,6 +9,7 @@
 #include "playtest/Screen.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Playtest {
 namespace {
@@ -26,10 +27,13 @@ public:
     explicit Monkey(Driver& driver) : _driver(driver), _random(driver.GetPlatform().GetDevice().NewSeed()) {}
 
     void Act() {
+        static constexpr std::array PlayKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Space};
         const float choice = _random.Value();
         if (choice < 0.05f || IsAskedToQuit())
             _driver.HitKey(Key::Back);
-        else if (choice < 0.2f)
+        else if (choice < 0.12f)
+            _driver.HitKey(PlayKeys[_random() % PlayKeys.size()]);
+        else if (choice < 0.25f)
             Drag();
         else
             _driver.Tap(choice < 0.6f ? AnyButton() : Anywhere());

@@ -1,6 +1,7 @@
 #include "game/app/debug/DebugCheat.h"
 
 #include "engine/core/Describe.h"
+#include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "game/data/TimeManager.h"
 #include "game/data/tables/TableDataManager.h"
@@ -155,6 +156,8 @@ bool SetData(std::string_view key, std::string_view option, std::string_view dat
     auto info = IsKnown(key, option) ? ConvertInfo<CheatUserInfo>(data) : std::nullopt;
     if (!info)
         return false;
+    // What changes next is no earning and no spending.
+    Engine::Log::Info("[Cheat] {} {}", key, option.empty() ? "all" : option);
     if (option.empty())
         info->SetLocalInfo();
     else

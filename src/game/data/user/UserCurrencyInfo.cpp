@@ -1,5 +1,6 @@
 #include "game/data/user/UserCurrencyInfo.h"
 
+#include "engine/core/Log.h"
 #include "game/data/TimeManager.h"
 #include "game/data/localization/LocalizeExtension.h"
 #include "game/data/tables/TableDataManager.h"
@@ -57,6 +58,18 @@ void UserCurrencyInfo::ApplyHeart(int change, DateTime now) {
     // An overdue recharge keeps its cadence; a running one starts again.
     SetNextHeartRechargeTime(IsFullHeart() ? DateTime::Max()
                                            : AddSeconds(std::min(NextHeartRechargeTime(), now), _heartRechargeSec));
+}
+
+void UserCurrencyInfo::SetHeart(int value) {
+    if (value != Heart())
+        Engine::Log::Info("[Wallet] Hearts {} to {}", Heart(), value);
+    _heart.SetValue(value);
+}
+
+void UserCurrencyInfo::SetCoin(int value) {
+    if (value != Coin())
+        Engine::Log::Info("[Wallet] Coins {} to {}", Coin(), value);
+    _coin.SetValue(value);
 }
 
 void UserCurrencyInfo::Set(ITEMTYPE itemType, int amount) {

@@ -12,11 +12,11 @@ public:
     static constexpr int DefaultHeartRechargeSec = 600;
     static constexpr int DefaultHeartPriceCoin = 1000;
 
-    // The setters neither clamp nor touch the timers.
+    // The setters neither clamp nor touch the timers. They log each change, for the soak runs' ledger.
     int Heart() const { return _heart.Value(); }
-    void SetHeart(int value) { _heart.SetValue(value); }
+    void SetHeart(int value);
     int Coin() const { return _coin.Value(); }
-    void SetCoin(int value) { _coin.SetValue(value); }
+    void SetCoin(int value);
     // DateTime::Max() while no recharge is pending.
     Engine::DateTime NextHeartRechargeTime() const { return _nextHeartRechargeTime.Value(); }
     void SetNextHeartRechargeTime(Engine::DateTime value) { _nextHeartRechargeTime.SetValue(value); }

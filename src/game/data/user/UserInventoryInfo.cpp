@@ -1,5 +1,6 @@
 #include "game/data/user/UserInventoryInfo.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
 #include <algorithm>
@@ -24,7 +25,10 @@ int UserInventoryInfo::GetCount(int itemId) const {
 
 void UserInventoryInfo::Apply(int itemId, int changedCount) {
     int& count = _inventoryInfo.Edit()[itemId];
+    const int before = count;
     count = Engine::TruncateToInt(static_cast<double>(count) + changedCount);
+    if (count != before)
+        Engine::Log::Info("[Inventory] Item {} {} to {}", itemId, before, count);
     _inventoryInfo.Save();
 }
 

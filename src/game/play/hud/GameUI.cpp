@@ -144,6 +144,7 @@ void GameUI::OnClickButton(const UIFailedPopUp&) {
 }
 
 void GameUI::OnClickGiveUp() {
+    Engine::Log::Info("[Play] Stage {} is given up", StageIndex());
     if (!IsRank())
         ConsumeHeart();
     ReserveAdvertisement(false);

@@ -1,5 +1,6 @@
 #include "game/play/states/GameStates.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "game/data/tables/TableDataManager.h"
 #include "game/data/user/ClientInfoManager.h"
@@ -55,6 +56,7 @@ bool GameStateUpdater::TryContinueGame() {
 }
 
 void InitState::OnEnter() {
+    Engine::Log::Info("[Play] Stage {} begins", StageData().Index);
     GameInstance& game = GameIns();
     game.BattleArea->Init(game, game.Stage);
     game.VoppyArea->Init(game, game.Stage);
@@ -175,6 +177,7 @@ EndState::EndState(GameStateUpdater& updater, bool isWin, std::shared_ptr<const 
       _leftTimeSec(leftTimeSec) {}
 
 void EndState::OnEnter() {
+    Engine::Log::Info("[Play] Stage {} is {}", StageData().Index, _isWin ? "won" : "lost");
     const GameSettings::GameConfig& config = GameSettings::Get().Config;
     _endDelayTime = _isWin ? config.WinEndDelay : config.LoseEndDelay;
     _endCurve = config.EndTimeScaleCurve;
@@ -224,6 +227,7 @@ Event::RewardRows EndState::GetStageRewards() const {
 bool EndState::TryContinue() {
     if (_isWin)
         return false;
+    Engine::Log::Info("[Play] Stage {} goes on", StageData().Index);
     EventRouter::Schedule<Event::OnGameContinue>();
     GameIns().BattleArea->BattleUnitController->Castle->Revival();
     Updater.SetNext(std::make_shared<NormalModeState>(Updater));
