@@ -140,7 +140,7 @@ void GameInstance::UpdateGame(float deltaTime) {
 }
 
 bool GameInstance::IsDecided() const {
-    return StateUpdater && dynamic_cast<const EndState*>(StateUpdater->CurrentState().get());
+    return StateUpdater && StateUpdater->CurrentState() && StateUpdater->CurrentState()->IsDecided();
 }
 
 bool GameInstance::TryContinue() {

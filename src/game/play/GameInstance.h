@@ -47,8 +47,8 @@ public:
     bool TryContinue();
     void OnClickBackButton(bool toLobby) override;
 
-    // The castle has fallen or the last enemy is beaten: from then through the end delay and the end popups, until a
-    // continue.
+    // The castle has fallen or the last enemy is beaten: from that frame through the end delay and the end popups,
+    // until a continue.
     bool IsDecided() const;
     // Whether the player's taps and keys reach the play: it is neither decided, nor paused, nor locked.
     bool TakesInput() const { return !IsDecided() && !Time.IsPause() && !Input.IsLock(); }

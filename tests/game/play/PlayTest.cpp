@@ -9,6 +9,7 @@
 #include "game/play/battle/BattleUnitController.h"
 #include "game/play/battle/Castle.h"
 #include "game/play/battle/EnemyGenerator.h"
+#include "game/play/hud/GameBottomUI.h"
 #include "game/play/hud/GameUI.h"
 #include "game/play/hud/HolyMolyButton.h"
 #include "game/play/monsters/VoppyArea.h"
@@ -144,6 +145,20 @@ TEST_F(Play, TheBucketStaysClearOfTheSpecialShotButtonWhoseTapsAreItsOwn) {
     Tap(buttonArea.Center());
     RunFrames(4);
     EXPECT_THAT(Mixed(), ElementsAre(Yellow));
+}
+
+// The end state takes over two frames later, and a heal in between must not bring the castle back.
+TEST_F(Play, AFallenCastleDecidesThePlayAtOnce) {
+    Begin(ThreeColourStage);
+    const ItemButton& heal = *Instance().GameUI->BottomUI->ItemButtons.at(2);
+    const auto count = [&] { return Player().InventoryInfo().GetCount(heal.ItemData.ItemType); };
+    const int before = count();
+    Castle().Damage(100, 0);
+    EXPECT_TRUE(Instance().IsDecided());
+    Tap(heal.GetNode());
+    RunFrames(3);
+    EXPECT_EQ(count(), before);
+    EXPECT_TRUE(Castle().IsDead());
 }
 
 TEST_F(Play, AMonsterRefillsButOneSqueezedDryHasToBeWoken) {

@@ -143,10 +143,12 @@ void RunStateBase::SetNextEndState(bool isWin) {
 }
 
 void NormalModeState::OnUpdate(float) {
-    if (IsCastleDestroyed())
-        SetNextEndState(false);
-    else if (IsAllSpawned() && AliveEnemyCount() == 0)
-        SetNextEndState(true);
+    if (IsDecided())
+        SetNextEndState(!IsCastleDestroyed());
+}
+
+bool NormalModeState::IsDecided() const {
+    return IsCastleDestroyed() || (IsAllSpawned() && AliveEnemyCount() == 0);
 }
 
 void RankModeState::OnEnter() {
@@ -155,14 +157,18 @@ void RankModeState::OnEnter() {
 }
 
 void RankModeState::OnUpdate(float) {
-    const GameCache& cache = *Updater.GameCache;
     Battle::BattleArea& battle = *GameIns().BattleArea;
-    if (IsCastleDestroyed() || battle.GameTimer > cache.StageTime + cache.AddtionalTime) {
+    if (IsDecided()) {
         SetNextEndState(true);
         RemoveListener();
     } else if (IsAllSpawned() && battle.EnemyGenerator->WaveSpawn.IsOnTime()) {
         battle.EnemyGenerator->ResetWave();
     }
+}
+
+bool RankModeState::IsDecided() const {
+    const GameCache& cache = *Updater.GameCache;
+    return IsCastleDestroyed() || GameIns().BattleArea->GameTimer > cache.StageTime + cache.AddtionalTime;
 }
 
 void RankModeState::OnDropReward(const Event::OnDropReward& e) {

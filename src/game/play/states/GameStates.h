@@ -24,6 +24,9 @@ public:
 
     virtual std::string_view Name() const = 0;
     void OnExit() override {}
+    // The outcome is settled: the castle has fallen, or the last enemy is beaten, also in the frames before the end
+    // state takes over.
+    virtual bool IsDecided() const { return false; }
 
 protected:
     GameInstance& GameIns() const;
@@ -98,6 +101,7 @@ public:
 
     std::string_view Name() const override { return "NormalModeState"; }
     void OnUpdate(float deltaTime) override;
+    bool IsDecided() const override;
 };
 
 // The waves repeat, ever faster, until the time is up or the castle falls. Either counts as a win.
@@ -110,6 +114,7 @@ public:
     std::string_view Name() const override { return "RankModeState"; }
     void OnEnter() override;
     void OnUpdate(float deltaTime) override;
+    bool IsDecided() const override;
 
 private:
     void OnDropReward(const Event::OnDropReward& e) override;
@@ -124,6 +129,7 @@ public:
     std::string_view Name() const override { return "EndState"; }
     void OnEnter() override;
     void OnUpdate(float deltaTime) override;
+    bool IsDecided() const override { return true; }
     bool TryContinue() override;
 
 private:
