@@ -12,6 +12,7 @@
 #include "game/play/hud/GameBottomUI.h"
 #include "game/play/hud/GameUI.h"
 #include "game/play/hud/HolyMolyButton.h"
+#include "game/play/hud/popups/UIPurchaseItemInGamePopUp.h"
 #include "game/play/monsters/VoppyArea.h"
 #include "game/play/monsters/VoppyBucket.h"
 #include "game/play/monsters/VoppyMonster.h"
@@ -158,6 +159,22 @@ TEST_F(Play, AFallenCastleDecidesThePlayAtOnce) {
     Tap(heal.GetNode());
     RunFrames(3);
     EXPECT_EQ(count(), before);
+    EXPECT_TRUE(Castle().IsDead());
+}
+
+TEST_F(Play, AnItemBoughtWhileTheCastleFallsIsKept) {
+    Begin(ThreeColourStage);
+    const ItemButton& heal = *Instance().GameUI->BottomUI->ItemButtons.at(2);
+    const ITEMTYPE type = heal.ItemData.ItemType;
+    Player().InventoryInfo().Apply(type, -Player().InventoryInfo().GetCount(type));
+    Player().CurrencyInfo().SetCoin(1000);
+    Tap(heal.GetNode());
+    auto& popup = WaitFor<UIPurchaseItemInGamePopUp>();
+    Castle().Damage(100, 0);
+    popup.OnClickBuyGold();
+    ASSERT_TRUE(RunUntil([] { return !Find<UIPurchaseItemInGamePopUp>(); }, 5));
+    RunFrames(3);
+    EXPECT_EQ(Player().InventoryInfo().GetCount(type), 1);
     EXPECT_TRUE(Castle().IsDead());
 }
 

@@ -60,10 +60,11 @@ void GameBottomUI::SendHasItemActionLog(const ItemButton& caller) const {
             GameUI->StageIndex(), item->Type, false, Network::ActionType::START, Network::ItemUseType::Have);
 }
 
-// The item is spent here, whether or not its skill then finds a target.
+// The item is spent here, whether or not its skill then finds a target, but not once the play is decided: the castle
+// can fall while the purchase popup is open, and the item bought there is then kept.
 void GameBottomUI::OnItemSkillButton(const ItemButton& caller) {
     const auto item = RowOf(caller);
-    if (!item)
+    if (!item || GameInstance::Current().IsDecided())
         return;
     if (!HasItem(item->Id))
         return OpenPurchaseItemPopup(item->Id, caller.SlotId);
