@@ -25,6 +25,8 @@ void Input::BeginFrame() {
 void Input::Feed(const PointerEvent& event) {
     const bool down = std::ranges::count(_pointersDown, event.Id) > 0;
     const bool outside = Frame && !Frame->Contains(event.Position);
+    if (event.Id == 0)
+        _mouseOutside = outside;
     switch (event.Type) {
     case PointerEvent::Kind::Press:
         if (down || outside || (!MultiTouchEnabled && !_pointersDown.empty()))

@@ -84,7 +84,11 @@ public:
     void Feed(const PointerEvent& event);
     void Feed(TextEvent event);
     void FeedKey(Key key, bool down);
-    void FeedWheel(glm::vec2 notches) { _wheel += notches; }
+    // Over the border beside the frame, the wheel turns nothing.
+    void FeedWheel(glm::vec2 notches) {
+        if (!_mouseOutside)
+            _wheel += notches;
+    }
 
 private:
     using Keys = std::bitset<static_cast<size_t>(Key::F7) + 1>;
@@ -96,6 +100,7 @@ private:
     bool _pointerPressed = false;
     bool _pointerReleased = false;
     glm::vec2 _wheel{};
+    bool _mouseOutside = false;
     Keys _keysPressed;
     Keys _keysReleased;
     Keys _keysHeld;

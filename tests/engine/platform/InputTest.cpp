@@ -52,6 +52,27 @@ TEST(Input, APointerOutsideTheFrameReachesNothing) {
     EXPECT_TRUE(input.PointerPressed() && input.PointerReleased());
 }
 
+// The wheel turns what lies under the mouse: over the border, nothing, however the mouse got there.
+TEST(Input, TheWheelOverTheBorderTurnsNothing) {
+    Input input;
+    input.Frame = Rect{{100, 0}, {200, 100}};
+    input.Feed({Move, {150, 50}});
+    input.Feed({Move, {50, 50}});
+    input.FeedWheel({0, 1});
+    EXPECT_EQ(input.Wheel(), glm::vec2(0));
+
+    input.Feed({Move, {150, 50}});
+    input.FeedWheel({0, 1});
+    EXPECT_EQ(input.Wheel(), glm::vec2(0, 1));
+
+    input.BeginFrame();
+    input.Feed({Press, {150, 50}});
+    input.Feed({Move, {250, 50}});
+    input.Feed({Release, {250, 50}});
+    input.FeedWheel({0, 1});
+    EXPECT_EQ(input.Wheel(), glm::vec2(0));
+}
+
 TEST(Input, AHeldKeyIsPressedOnce) {
     Input input;
     input.FeedKey(Key::Back, true);
