@@ -36,6 +36,14 @@ glm::vec3 BattleField::BonusStart() const {
     return ToWorld().Point(_bonusStart);
 }
 
+glm::vec3 BattleField::InView(glm::vec3 world) const {
+    return ToWorld().Inverse().Point(world);
+}
+
+glm::vec3 BattleField::InWorld(glm::vec3 inView) const {
+    return ToWorld().Point(inView);
+}
+
 glm::vec3 BattleField::GetStartPos(const BattleUnitStock& stock) const {
     const UNITTYPE type = stock.EnemyData->UnitType;
     if (type == UNITTYPE::BONUS)
@@ -56,9 +64,8 @@ glm::vec3 BattleField::GetRandomPosRange(glm::vec3 pivot, float rangeX, float ra
 }
 
 glm::vec3 BattleField::Confine(glm::vec3 position, UNITTYPE unitType) const {
-    const Engine::Affine& toWorld = ToWorld();
-    const glm::vec3 local = toWorld.Inverse().Point(position);
-    return toWorld.Point(glm::vec3(
+    const glm::vec3 local = InView(position);
+    return InWorld(glm::vec3(
         Engine::Clamp(local.x, _field.Min.x, _field.Max.x),
         unitType == UNITTYPE::BONUS ? _bonusStart.y : Engine::Clamp(local.y, _field.Min.y, _field.Max.y), local.z));
 }

@@ -26,6 +26,9 @@ public:
     Engine::Rect FieldRect() const;
     // Where bonus enemies come from.
     glm::vec3 BonusStart() const;
+    // Between the world and the view's space, where a place that is kept from one frame to another stays on the ground.
+    glm::vec3 InView(glm::vec3 world) const;
+    glm::vec3 InWorld(glm::vec3 inView) const;
 
 private:
     const Engine::Affine& ToWorld() const;

@@ -188,6 +188,43 @@ TEST_F(Skills, TwoEnemiesSwapPlaces) {
     EXPECT_EQ(X(right), -3);
 }
 
+// A push or a swap under way when the screen changes shape ends on the ground as the view shows it now.
+TEST_F(Skills, APushOrASwapKeepsToTheGroundWhenTheViewChangesSize) {
+    const auto aboveLane = [this](const Unit& unit) {
+        return unit->GetNode().WorldPosition().y - Rig.Units().StartPos->WorldPosition().y;
+    };
+    const auto reshape = [this](float height) {
+        Engine::UiRect& view = Engine::UiRect::Of(Engine::Node::Create("View"));
+        view.SetSize({720, height});
+        Rig.Area().CameraController->SetRenderTexture(
+            std::make_shared<Engine::RenderTexture>(glm::ivec2(720, static_cast<int>(height))), view);
+    };
+
+    const Unit pushed = Needing({{Red}}, -3);
+    const float lane = aboveLane(pushed);
+    Fire(pushed->Uid(), Self, Step(R"("$type": "Knockback", "PushCurve": "Linear", "Push": 2, "Duration": 0.5)"));
+    Rig.Step(0.125f);
+    reshape(1200);
+    for (int update = 0; update < 5; ++update)
+        Rig.Step(0.125f);
+    EXPECT_NEAR(X(pushed), -1, 1e-4);
+    EXPECT_NEAR(aboveLane(pushed), lane, 1e-4);
+    pushed->Damage(99, 1);
+    Rig.Step();
+
+    const Unit left = Needing({{Red}}, -3);
+    const Unit right = Needing({{Red}}, 1);
+    const glm::vec2 lanes{aboveLane(left), aboveLane(right)};
+    Fire(0, AllEnemies, Step(R"("$type": "SwapPosition", "Delay": 0.25)"));
+    Rig.Step(0.1f);
+    reshape(900);
+    for (int update = 0; update < 3; ++update)
+        Rig.Step(0.1f);
+    EXPECT_EQ(X(left), 1);
+    EXPECT_NEAR(aboveLane(left), lanes[1], 1e-4);
+    EXPECT_NEAR(aboveLane(right), lanes[0], 1e-4);
+}
+
 TEST_F(Skills, ACasterStandsStillUntilItsPostDelayIsOver) {
     const auto setting = std::const_pointer_cast<BattleUnitSetting>(BattleUnitSetting::LoadAsset("Knight"));
     auto& skill = *setting->SkillSet.at(0).SkillSetting;

@@ -83,7 +83,7 @@ void SwapPositionExecute::Begin() {
     IBattleTarget* other = dynamic_cast<BattleUnit*>(Target()) ? GetOther() : nullptr;
     _isReady = other != nullptr;
     if (other)
-        _pos = other->GetTransform().WorldPosition();
+        _pos = BattleArea().BattleField->InView(other->GetTransform().WorldPosition());
 }
 
 IBattleTarget* SwapPositionExecute::GetOther() const {
@@ -100,7 +100,7 @@ void SwapPositionExecute::Update(float delta) {
         return;
     }
     if (auto* unit = dynamic_cast<BattleUnit*>(Target()); std::exchange(_isReady, false) && unit)
-        unit->SetPosition(_pos);
+        unit->SetPosition(BattleArea().BattleField->InWorld(_pos));
 }
 
 }

@@ -74,6 +74,7 @@ class SwapPositionExecute final : public OperationExecute<SwapPosition> {
     IBattleTarget* GetOther() const;
 
     bool _isReady = false;
+    // In the battle field's view.
     glm::vec3 _pos{0};
     float _timer = 0;
 };

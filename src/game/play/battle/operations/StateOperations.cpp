@@ -1,6 +1,8 @@
 #include "game/play/battle/operations/StateOperations.h"
 
 #include "engine/core/Describe.h"
+#include "game/play/battle/BattleArea.h"
+#include "game/play/battle/BattleField.h"
 #include "game/play/battle/BattleUnit.h"
 
 namespace Game::Battle::Operation {
@@ -31,8 +33,10 @@ void KnockbackExecute::Begin() {
     _owner = dynamic_cast<BattleUnit*>(Target());
     if (!_owner)
         return;
-    _initPos = _owner->GetNode().WorldPosition();
-    _targetPos = _initPos + glm::vec3(Data->Push, 0, 0);
+    const BattleField& field = *BattleArea().BattleField;
+    const glm::vec3 start = _owner->GetNode().WorldPosition();
+    _initPos = field.InView(start);
+    _targetPos = field.InView(start + glm::vec3(Data->Push, 0, 0));
 }
 
 void KnockbackExecute::Update(float delta) {
@@ -40,7 +44,7 @@ void KnockbackExecute::Update(float delta) {
     if (!_owner)
         return;
     const float progress = Data->PushCurve.Evaluate(Data->Duration > 0 ? Timer / Data->Duration : 1);
-    _owner->SetPosition(glm::mix(_initPos, _targetPos, Engine::Clamp01(progress)));
+    _owner->SetPosition(BattleArea().BattleField->InWorld(glm::mix(_initPos, _targetPos, Engine::Clamp01(progress))));
 }
 
 }

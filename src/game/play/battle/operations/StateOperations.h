@@ -73,6 +73,7 @@ class KnockbackExecute final : public StateOpertaionBase<Knockback> {
     void Update(float delta) override;
 
     Engine::Ref<BattleUnit> _owner;
+    // In the battle field's view.
     glm::vec3 _initPos{0};
     glm::vec3 _targetPos{0};
 };
