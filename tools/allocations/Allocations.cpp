@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -17,6 +19,15 @@ void Count() {
 
 uint64_t Tools::AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+std::optional<double> Tools::PeakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6));
+    }
+    return std::nullopt;
 }
 
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)

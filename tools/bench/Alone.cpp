@@ -1,5 +1,6 @@
 #include "bench/Alone.h"
 
+#include "allocations/Allocations.h"
 #include "bench/Bars.h"
 #include "bench/StartUp.h"
 #include "engine/content/Package.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -40,11 +42,8 @@ void DrawBareFrame() {
 }
 
 double PeakResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6));
-    }
+    if (const std::optional<double> peak = Tools::PeakResidentKiB())
+        return *peak;
     throw std::runtime_error("This system does not tell a process's peak memory");
 }
 

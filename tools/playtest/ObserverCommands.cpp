@@ -1,3 +1,4 @@
+#include "allocations/Allocations.h"
 #include "engine/async/Coroutine.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -67,12 +68,7 @@ double ResidentMiB() {
 
 // The most that was resident at once, since the process began.
 double PeakResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::round(std::stod(line.substr(6)) / 1024 * 10) / 10;
-    }
-    return 0;
+    return std::round(Tools::PeakResidentKiB().value_or(0) / 1024 * 10) / 10;
 }
 
 // Unlike the resident size, this falls when memory is freed, and means the same under a sanitizer.
