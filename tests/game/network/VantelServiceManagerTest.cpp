@@ -8,6 +8,8 @@
 #include "standins/server/EmbeddedServer.h"
 #include "standins/server/Server.h"
 #include "support/EngineTest.h"
+#include "support/FailingFront.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedServer.h"
 
 namespace Network {
@@ -222,6 +224,25 @@ TEST_F(NetworkTest, RankingTakesWhatTheServerGivesAndKeepsOfflineScores) {
     SetOnline(false);
     EXPECT_FALSE(Submit(90));
     EXPECT_EQ(Player().RankInfo().MyRank().score, 90);
+}
+
+TEST_F(NetworkTest, AnOutsizedAnswerIsAnErrorThatIsNotReadToItsEnd) {
+    Testing::FailingFront front(Standins::StartEmbeddedServer().value());
+    ASSERT_EQ(Launch(front.Url()), Result::Success);
+    ASSERT_TRUE(Await(Manager().GetRankList()));
+    const std::string path = "rank/get_rank_list";
+    front.Fail(path, {.OutsizedBytes = std::int64_t{120} << 20});
+
+    const Testing::LogCapture log;
+    EXPECT_FALSE(Await(Manager().GetRankList()));
+    EXPECT_EQ(front.Requests(path), 4);
+    // Each of the three attempts stops a little beyond the limit, by what the sockets had taken.
+    EXPECT_LT(front.BytesSent(path), 3 * (Ostrel::VantelRuntimeSetting::LargestAnswerSize + (std::int64_t{8} << 20)));
+    EXPECT_THAT(log.Warnings, ElementsAre(HasSubstr("larger than")));
+    EXPECT_THAT(log.Errors, IsEmpty());
+
+    front.Heal(path);
+    EXPECT_TRUE(Await(Manager().GetRankList()));
 }
 
 TEST_F(NetworkTest, ALogCarriesTheResourcesFirstAndEachKeysFirstValue) {
