@@ -47,13 +47,21 @@ public:
         GetPlatform().SetReachability(isOnline ? Engine::Reachability::LocalNetwork : Engine::Reachability::None);
     }
 
-    // Whether the back end took it.
+    // Whether the back end took it at the first try.
     bool Submit(int score) {
-        bool isTaken = false;
+        const int taken = ScoresTaken;
         Await(Manager().UpdateUserRank({{RANK_SCORE_TYPE::NORMAL_KILL, score - 1}, {RANK_SCORE_TYPE::BOSS_KILL, 1}},
-                                       {{ITEMTYPE::INGAMEITEM_2, 4}}, [&] { isTaken = true; }));
-        return isTaken;
+                                       {{ITEMTYPE::INGAMEITEM_2, 4}}, [this] { ++ScoresTaken; }));
+        return ScoresTaken > taken;
     }
+
+    // My score on the board, as the back end tells it.
+    int BoardScore() {
+        EXPECT_TRUE(Await(Manager().GetRankList()));
+        return Player().RankInfo().MyRank().score;
+    }
+
+    int ScoresTaken = 0;
 
     // Takes the lines out of the file, each as "CATEGORY/ACTION {values}".
     std::vector<std::string> TakeLogs() {
@@ -224,6 +232,61 @@ TEST_F(NetworkTest, RankingTakesWhatTheServerGivesAndKeepsOfflineScores) {
     SetOnline(false);
     EXPECT_FALSE(Submit(90));
     EXPECT_EQ(Player().RankInfo().MyRank().score, 90);
+}
+
+TEST_F(NetworkTest, AScoreThatFailsToGoIsSentOnceTheBackEndAnswersAgainInTheSameRunOrTheNext) {
+    const std::string path = "rank/add_rank";
+    Testing::FailingFront front(Standins::StartEmbeddedServer().value());
+    ASSERT_EQ(Launch(front.Url()), Result::Success);
+    ASSERT_EQ(BoardScore(), 0);
+
+    front.Fail(path);
+    EXPECT_FALSE(Submit(300));
+    EXPECT_FALSE(Submit(200));
+    EXPECT_EQ(front.Requests(path), 6);
+    front.Heal(path);
+    RunSeconds(10);
+    EXPECT_EQ(front.Requests(path), 6);
+    RunSeconds(25);
+    EXPECT_EQ(front.Requests(path), 7);
+    // Each play's callback, when the better score was taken.
+    EXPECT_EQ(ScoresTaken, 2);
+    EXPECT_EQ(BoardScore(), 300);
+    RunSeconds(60);
+    EXPECT_EQ(front.Requests(path), 7);
+
+    // The better one goes; a worse one is taken with it.
+    front.Fail(path);
+    EXPECT_FALSE(Submit(500));
+    EXPECT_FALSE(Submit(400));
+    RunSeconds(1);
+    Restart();
+    ASSERT_TRUE(Standins::StartEmbeddedServer());
+    front.Heal(path);
+    ASSERT_EQ(Launch(front.Url()), Result::Success);
+    RunSeconds(1);
+    EXPECT_EQ(front.Requests(path), 7 + 3 + 3 + 1);
+    EXPECT_EQ(BoardScore(), 500);
+    RunSeconds(60);
+    EXPECT_EQ(front.Requests(path), 14);
+}
+
+TEST_F(NetworkTest, AnUnsentScoreDoesNotGoIntoTheNextSeason) {
+    const std::string path = "rank/add_rank";
+    Testing::FailingFront front(Standins::StartEmbeddedServer().value());
+    ASSERT_EQ(Launch(front.Url()), Result::Success);
+    ASSERT_EQ(BoardScore(), 0);
+    front.Fail(path);
+    EXPECT_FALSE(Submit(300));
+    front.Heal(path);
+
+    Restart(Engine::TimeSpan::FromDays(8));
+    ASSERT_TRUE(Standins::StartEmbeddedServer());
+    ASSERT_EQ(Launch(front.Url()), Result::Success);
+    RunSeconds(40);
+    EXPECT_EQ(front.Requests(path), 3);
+    EXPECT_EQ(BoardScore(), 0);
+    EXPECT_FALSE(Player().RankInfo().UnsentRank());
 }
 
 TEST_F(NetworkTest, AnOutsizedAnswerIsAnErrorThatIsNotReadToItsEnd) {
