@@ -57,9 +57,12 @@ void UserRankInfo::ForgetUnsentRank(const Network::UnsentRank& sent) {
     _unsentRank.Save();
 }
 
+// The constants' default holds until they are loaded.
 DateTime UserRankInfo::NextSeasonEnd() {
-    const auto resetDay = TableDataManager::Instance().ConstantDataTable->GetEnum(ConstantKey::Rank_Reset_Day_Of_Week,
-                                                                                  Engine::DayOfWeek::Tuesday);
+    constexpr auto DefaultResetDay = Engine::DayOfWeek::Tuesday;
+    const auto& constants = TableDataManager::Instance().ConstantDataTable;
+    const auto resetDay =
+        constants ? constants->GetEnum(ConstantKey::Rank_Reset_Day_Of_Week, DefaultResetDay) : DefaultResetDay;
     return TimeManager::Instance().GetNextWeekLocal(resetDay);
 }
 
