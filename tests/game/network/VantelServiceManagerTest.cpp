@@ -234,12 +234,24 @@ TEST_F(NetworkTest, RankingTakesWhatTheServerGivesAndKeepsOfflineScores) {
     EXPECT_EQ(Player().RankInfo().MyRank().score, 90);
 }
 
-TEST_F(NetworkTest, AScoreThatFailsToGoIsSentOnceTheBackEndAnswersAgainInTheSameRunOrTheNext) {
-    const std::string path = "rank/add_rank";
-    Testing::FailingFront front(Standins::StartEmbeddedServer().value());
-    ASSERT_EQ(Launch(front.Url()), Result::Success);
-    ASSERT_EQ(BoardScore(), 0);
+// The game speaks to the embedded back end through a front that fails what it is told to.
+class BehindAFront : public NetworkTest {
+protected:
+    BehindAFront() : front(Standins::StartEmbeddedServer().value()) { EXPECT_EQ(Launch(front.Url()), Result::Success); }
 
+    // After a restart of the game, which stops its back end.
+    void Relaunch(Engine::TimeSpan closedFor = {}) {
+        Restart(closedFor);
+        ASSERT_TRUE(Standins::StartEmbeddedServer());
+        ASSERT_EQ(Launch(front.Url()), Result::Success);
+    }
+
+    Testing::FailingFront front;
+};
+
+TEST_F(BehindAFront, AScoreThatFailsToGoIsSentOnceTheBackEndAnswersAgainInTheSameRunOrTheNext) {
+    const std::string path = "rank/add_rank";
+    ASSERT_EQ(BoardScore(), 0);
     front.Fail(path);
     EXPECT_FALSE(Submit(300));
     EXPECT_FALSE(Submit(200));
@@ -260,10 +272,8 @@ TEST_F(NetworkTest, AScoreThatFailsToGoIsSentOnceTheBackEndAnswersAgainInTheSame
     EXPECT_FALSE(Submit(500));
     EXPECT_FALSE(Submit(400));
     RunSeconds(1);
-    Restart();
-    ASSERT_TRUE(Standins::StartEmbeddedServer());
     front.Heal(path);
-    ASSERT_EQ(Launch(front.Url()), Result::Success);
+    Relaunch();
     RunSeconds(1);
     EXPECT_EQ(front.Requests(path), 7 + 3 + 3 + 1);
     EXPECT_EQ(BoardScore(), 500);
@@ -271,27 +281,21 @@ TEST_F(NetworkTest, AScoreThatFailsToGoIsSentOnceTheBackEndAnswersAgainInTheSame
     EXPECT_EQ(front.Requests(path), 14);
 }
 
-TEST_F(NetworkTest, AnUnsentScoreDoesNotGoIntoTheNextSeason) {
+TEST_F(BehindAFront, AnUnsentScoreDoesNotGoIntoTheNextSeason) {
     const std::string path = "rank/add_rank";
-    Testing::FailingFront front(Standins::StartEmbeddedServer().value());
-    ASSERT_EQ(Launch(front.Url()), Result::Success);
     ASSERT_EQ(BoardScore(), 0);
     front.Fail(path);
     EXPECT_FALSE(Submit(300));
     front.Heal(path);
 
-    Restart(Engine::TimeSpan::FromDays(8));
-    ASSERT_TRUE(Standins::StartEmbeddedServer());
-    ASSERT_EQ(Launch(front.Url()), Result::Success);
+    Relaunch(Engine::TimeSpan::FromDays(8));
     RunSeconds(40);
     EXPECT_EQ(front.Requests(path), 3);
     EXPECT_EQ(BoardScore(), 0);
     EXPECT_FALSE(Player().RankInfo().UnsentRank());
 }
 
-TEST_F(NetworkTest, AnOutsizedAnswerIsAnErrorThatIsNotReadToItsEnd) {
-    Testing::FailingFront front(Standins::StartEmbeddedServer().value());
-    ASSERT_EQ(Launch(front.Url()), Result::Success);
+TEST_F(BehindAFront, AnOutsizedAnswerIsAnErrorThatIsNotReadToItsEnd) {
     ASSERT_TRUE(Await(Manager().GetRankList()));
     const std::string path = "rank/get_rank_list";
     front.Fail(path, {.OutsizedBytes = std::int64_t{120} << 20});
