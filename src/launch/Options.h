@@ -2,6 +2,7 @@
 
 #include "engine/platform/Language.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ struct Options {
     std::string Scene = "scenes/LogoScene";
     bool TestContent = false;
 };
+
+// Those that the content has texts for. A test holds this to the content's localization settings.
+inline constexpr std::array SpokenLanguages{Engine::Language::English, Engine::Language::Korean};
 
 // Adds those options to the program's own and reads them all. Gives an exit code when the program should go no
 // further: after --help, or after one sentence on a mistake.

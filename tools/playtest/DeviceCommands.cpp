@@ -36,6 +36,12 @@ Json SwitchNetwork(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+// `links fail` is a system without a browser.
+Json SwitchLinks(Driver& driver, Arguments& arguments) {
+    driver.GetPlatform().GetDevice().HasUrlOpener = arguments.OneOf({"open", "fail"}) == "open";
+    return {};
+}
+
 Json SwitchPause(Driver& driver, Arguments& arguments) {
     const bool on = arguments.OneOf({"on", "off"}) == "on";
     driver.GetPlatform().SetFocus(!on);
@@ -86,6 +92,7 @@ Json ListPreferences(Driver& driver, Arguments&) {
 PLAYTEST_COMMAND("clock", ShiftClock);
 PLAYTEST_COMMAND("resize", ResizeScreen);
 PLAYTEST_COMMAND("network", SwitchNetwork);
+PLAYTEST_COMMAND("links", SwitchLinks);
 PLAYTEST_COMMAND("pause", SwitchPause);
 PLAYTEST_COMMAND("disk", SwitchDisk);
 PLAYTEST_COMMAND("fault", SwitchFault);

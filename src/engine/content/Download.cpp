@@ -13,7 +13,7 @@ Download::Download(std::string url, std::int64_t sizeLimit, std::function<void(c
                    double timeoutSeconds)
     : _url(std::move(url)), _sizeLimit(sizeLimit), _receive(std::move(receive)),
       _transfer(Service<Platform>().GetHttp().Start(
-          {.Url = _url, .TimeoutSeconds = timeoutSeconds, .RedirectLimit = RedirectLimit})) {}
+          {.Url = _url, .TimeoutSeconds = timeoutSeconds, .RedirectLimit = RedirectLimit, .BodyLimit = sizeLimit})) {}
 
 Download::~Download() {
     if (_transfer)
@@ -21,10 +21,6 @@ Download::~Download() {
 }
 
 bool Download::Poll() {
-    if (_transfer && _transfer->BytesReceived() > _sizeLimit) {
-        std::exchange(_transfer, nullptr)->Cancel();
-        Fail("it is larger than expected");
-    }
     if (_transfer && _transfer->IsDone())
         Wait();
     return IsDone();

@@ -13,7 +13,6 @@ using namespace std::string_view_literals;
 
 constexpr long StallSeconds = 30;
 constexpr long ReadSize = 256L << 10;
-constexpr size_t LargestBody = size_t{512} << 20;
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b,
@@ -49,7 +48,7 @@ std::vector<std::string> HttpResponse::HeaderValues(std::string_view name) const
     return values;
 }
 
-CurlRequest::CurlRequest(const HttpRequest& request) {
+CurlRequest::CurlRequest(const HttpRequest& request) : _bodyLimit(std::max<std::int64_t>(request.BodyLimit, 0)) {
     if (IsLoopback(request.Url))
         Set(CURLOPT_PROXY, "");
     Set(CURLOPT_URL, request.Url.c_str());
@@ -62,6 +61,8 @@ CurlRequest::CurlRequest(const HttpRequest& request) {
     Set(CURLOPT_ERRORBUFFER, _error.data());
     Set(CURLOPT_WRITEFUNCTION, &OnBody);
     Set(CURLOPT_WRITEDATA, this);
+    // Refuses an answer that says beforehand that it is too long.
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_bodyLimit));
     SetHeaders(request.Headers);
 
     if (request.TimeoutSeconds > 0) {
@@ -95,10 +96,12 @@ void CurlRequest::SetHeaders(const HttpHeaders& headers) {
 }
 
 size_t CurlRequest::OnBody(char* bytes, size_t, size_t count, void* self) {
-    std::string& body = static_cast<CurlRequest*>(self)->_body;
-    if (body.size() + count > LargestBody)
+    auto& request = *static_cast<CurlRequest*>(self);
+    if (std::ssize(request._body) + static_cast<std::int64_t>(count) > request._bodyLimit) {
+        request._isTooLarge = true;
         return 0;
-    body.append(bytes, count);
+    }
+    request._body.append(bytes, count);
     return count;
 }
 
@@ -111,6 +114,11 @@ std::optional<int64_t> CurlRequest::BytesExpected() const {
 HttpResponse CurlRequest::TakeResponse(CURLcode outcome) {
     constexpr int LastRequest = -1;
     HttpResponse response;
+    if (_isTooLarge || outcome == CURLE_FILESIZE_EXCEEDED) {
+        response.Result = HttpResult::TooLarge;
+        response.Error = fmt::format("The answer is larger than {} bytes", _bodyLimit);
+        return response;
+    }
     if (outcome != CURLE_OK) {
         response.Error = _error.front() ? _error.data() : curl_easy_strerror(outcome);
         return response;

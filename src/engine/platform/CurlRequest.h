@@ -34,6 +34,8 @@ private:
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     std::array<char, CURL_ERROR_SIZE> _error{};
     std::string _body;
+    std::int64_t _bodyLimit;
+    bool _isTooLarge = false;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/platform/Language.h"
 
 #include <cstdint>
@@ -41,8 +42,9 @@ public:
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(std::string_view text) = 0;
 
-    // Hands an absolute URI to the system's opener. False for any other text, or when there is no opener.
-    virtual bool OpenUrl(std::string_view url) = 0;
+    // Hands an absolute URI to the system's opener, and completes with whether that opened it. False for any other
+    // text, when there is no opener, or when it fails.
+    virtual Task<bool> OpenUrl(std::string url) = 0;
 };
 
 } // namespace Engine

@@ -24,13 +24,16 @@ struct HttpRequest {
     // For the whole transfer. At 0 it may take any time, but fails after 30 s without progress.
     double TimeoutSeconds = 0;
     int RedirectLimit = 0;
+    // A longer answer fails as TooLarge, and no more of it is read than this.
+    std::int64_t BodyLimit = std::int64_t{512} << 20;
 };
 
 enum class HttpResult {
     Success,
     ConnectionError, // No whole answer: offline, refused, timed out, cut short.
     ProtocolError,   // An answer with a status of 400 or more, or a redirect that was not followed.
-    Cancelled
+    Cancelled,
+    TooLarge // An answer longer than the request's limit.
 };
 
 struct HttpResponse {

@@ -28,4 +28,16 @@ struct RankListResponse {
     std::int64_t ramin_end_time_sec = 0;
 };
 
+// A score that the back end has yet to take, with what was sent along with it. It counts only in its own season.
+struct UnsentRank {
+    ENGINE_RECORD(UnsentRank);
+
+    int rank_point = 0;
+    int use_item1 = 0;
+    int use_item2 = 0;
+    int use_item3 = 0;
+    // In local time.
+    Engine::DateTime season_end_time;
+};
+
 }

@@ -1,3 +1,5 @@
+#include "engine/async/Time.h"
+#include "game/data/TimeManager.h"
 #include "game/data/user/ClientInfoManager.h"
 #include "game/network/GameRequests.h"
 #include "game/network/RankList.h"
@@ -41,15 +43,51 @@ Engine::Task<> VantelServiceManager::UpdateUserRank(Engine::OrderedMap<RANK_SCOR
     if (!VantelService::Running())
         co_return;
 
-    const auto update = VantelService::Resolve<RankUpdateUser>();
-    update->rank_point = score;
-    update->nickname = player.UserInfo().NickName();
-    update->use_item1 = itemUseCounts[ITEMTYPE::INGAMEITEM_1];
-    update->use_item2 = itemUseCounts[ITEMTYPE::INGAMEITEM_2];
-    update->use_item3 = itemUseCounts[ITEMTYPE::INGAMEITEM_3];
-    co_await update->Request();
-    if (update->IsAccepted() && onComplete)
-        onComplete();
+    // Saved in this frame, with the rest of the play's end.
+    player.RankInfo().KeepUnsentRank({.rank_point = score,
+                                      .use_item1 = itemUseCounts[ITEMTYPE::INGAMEITEM_1],
+                                      .use_item2 = itemUseCounts[ITEMTYPE::INGAMEITEM_2],
+                                      .use_item3 = itemUseCounts[ITEMTYPE::INGAMEITEM_3]});
+    if (onComplete)
+        _onRankTaken.push_back(std::move(onComplete));
+    co_await SendUnsentRank();
+}
+
+// One at a time. A better score that comes meanwhile goes next; a lower one of the season is taken with this one.
+Engine::Task<> VantelServiceManager::SendUnsentRank() {
+    constexpr double RetrySeconds = 30;
+    UserRankInfo& rankInfo = ClientInfoManager::Instance().RankInfo();
+    if (std::exchange(_isSendingRank, true))
+        co_return;
+    while (rankInfo.UnsentRank() && IsOnline() && VantelService::Running()) {
+        const Network::UnsentRank unsent = *rankInfo.UnsentRank();
+        if (unsent.season_end_time <= TimeManager::Instance().GetTrustedTime()) {
+            Engine::Log::Info("[VantelServiceManager] The score {} came too late for its season", unsent.rank_point);
+            rankInfo.ForgetUnsentRank(unsent);
+            _onRankTaken.clear();
+            break;
+        }
+
+        std::vector<std::function<void()>> taken = std::exchange(_onRankTaken, {});
+        const auto update = VantelService::Resolve<RankUpdateUser>();
+        update->rank_point = unsent.rank_point;
+        update->nickname = ClientInfoManager::Instance().UserInfo().NickName();
+        update->use_item1 = unsent.use_item1;
+        update->use_item2 = unsent.use_item2;
+        update->use_item3 = unsent.use_item3;
+        co_await update->Request();
+        if (!update->IsAccepted()) {
+            _onRankTaken.insert(_onRankTaken.begin(), taken.begin(), taken.end());
+            _rankRetryTime = Engine::Time::UnscaledNow() + RetrySeconds;
+            break;
+        }
+        rankInfo.ForgetUnsentRank(unsent);
+        if (!rankInfo.UnsentRank())
+            std::ranges::move(std::exchange(_onRankTaken, {}), std::back_inserter(taken));
+        for (const auto& onComplete : taken)
+            Engine::Guarded(onComplete);
+    }
+    _isSendingRank = false;
 }
 
 }

@@ -1,6 +1,7 @@
 #include "game/network/VantelServiceManager.h"
 
 #include "engine/app/Application.h"
+#include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/content/Content.h"
 #include "engine/core/Describe.h"
@@ -145,6 +146,9 @@ void VantelServiceManager::RemoveConnectStateChangedListener(Engine::Ref<IConnec
 void VantelServiceManager::OnFrame() {
     if (!_checkConnection)
         return;
+    if (!_isSendingRank && Engine::Time::UnscaledNow() >= _rankRetryTime && IsOnline() && VantelService::Running() &&
+        ClientInfoManager::Instance().RankInfo().UnsentRank())
+        SendUnsentRank().Forget();
     _elpasedTIme += Engine::Time::Delta();
     if (_elpasedTIme < UpdateIntervalSec)
         return;

@@ -58,6 +58,8 @@ public:
     // In Ranking.cpp. True when a fresh board has been stored.
     Engine::Task<bool> GetRankList();
     // `onComplete` runs only when the back end took the score. Offline it is kept on the device, and never sent.
+    // Online, the season's best score is kept until the back end takes it, and sent again every half minute, also
+    // after a restart. The task ends after the first try.
     Engine::Task<> UpdateUserRank(Engine::OrderedMap<RANK_SCORE_TYPE, int> stageScore,
                                   Engine::OrderedMap<ITEMTYPE, int> itemUseCounts, std::function<void()> onComplete);
 
@@ -72,6 +74,8 @@ private:
     void TellObservers();
     Engine::Task<> ConnectServer();
     void SendFunnelLogOnce(ActionType actionType);
+    // In Ranking.cpp.
+    Engine::Task<> SendUnsentRank();
 
     Mox::Util::PrefsString _bundleVersion{"BundleVersion", ""};
     std::optional<Ostrel::ServerInfoResponse> _serverInfo;
@@ -81,6 +85,11 @@ private:
     bool _isOnline = false;
     float _elpasedTIme = 0;
     std::vector<Engine::Ref<IConnectionStateChanged>> _connectionStateChangedObservers;
+    // Of the scores that wait for the back end.
+    std::vector<std::function<void()>> _onRankTaken;
+    bool _isSendingRank = false;
+    // Unscaled.
+    double _rankRetryTime = 0;
 };
 
 }

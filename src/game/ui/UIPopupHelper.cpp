@@ -49,6 +49,11 @@ void UIPopupHelper::ShowOfflineMessage() {
     ShowToastMessage("error_network_offline", UIToastMessage::IconType::Network);
 }
 
+void UIPopupHelper::ShowUnopenedLinkMessage(const std::string& url) {
+    constexpr float ReadingSeconds = 6;
+    ShowToastMessage("error_link_not_opened", UIToastMessage::IconType::None, 0, ReadingSeconds, {FormatArg(url)});
+}
+
 void UIPopupHelper::OpenRewardCollect(int changedCoin, int changedPeriodHeartSec, Callback onComplete, eUILayer layer) {
     OpenRewardCollectInternal(ItemHelper::GetItemInfos(changedCoin, changedPeriodHeartSec), std::move(onComplete),
                               layer);

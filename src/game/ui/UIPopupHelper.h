@@ -24,6 +24,8 @@ public:
                                  UIToastMessage::IconType iconType = UIToastMessage::IconType::None, float delay = 0.0f,
                                  float duration = 1.0f, const std::vector<Engine::FormatArg>& messageArgs = {});
     static void ShowOfflineMessage();
+    // Long enough to read the address, which the player then has to open by hand.
+    static void ShowUnopenedLinkMessage(const std::string& url);
 
     // With nothing to show, onComplete runs at once.
     static void OpenRewardCollect(int changedCoin, int changedPeriodHeartSec, Callback onComplete,

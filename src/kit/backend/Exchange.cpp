@@ -33,6 +33,7 @@ Engine::Task<> DefaultApiService::Exchange(Record apiRequest, int requestId, Eng
 
     auto verdict = NetworkErrorHandlingType::Retry;
     std::string answer;
+    bool isAnyTooLarge = false;
     for (int attempt = 1; verdict == NetworkErrorHandlingType::Retry; ++attempt) {
         cancellation.ThrowIfCancelled();
         LastRequestInfo().retry = attempt;
@@ -42,6 +43,7 @@ Engine::Task<> DefaultApiService::Exchange(Record apiRequest, int requestId, Eng
         const auto response = co_await HttpHelper::SendWebRequestWithoutException(std::move(request), cancellation);
 
         KeepCookie(apiRequest->ServerUrl(), response);
+        isAnyTooLarge = isAnyTooLarge || response.Result == Engine::HttpResult::TooLarge;
         answer = HttpHelper::BodyText(response);
         const bool networkError = response.Result == Engine::HttpResult::ConnectionError;
         const bool httpError = response.Result == Engine::HttpResult::ProtocolError;
@@ -57,6 +59,9 @@ Engine::Task<> DefaultApiService::Exchange(Record apiRequest, int requestId, Eng
             throw std::runtime_error(response.Error);
     }
 
+    if (isAnyTooLarge)
+        Engine::Log::Warning("[DefaultApiService] The answer to {} was larger than {} bytes", apiRequest->EndPoint(),
+                             VantelRuntimeSetting::LargestAnswerSize);
     if (verdict == NetworkErrorHandlingType::None)
         co_await apiRequest->ProcessResponse(std::move(answer));
     if (handler)

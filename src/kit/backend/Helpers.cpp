@@ -4,6 +4,7 @@
 #include "engine/core/Bytes.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/Platform.h"
+#include "kit/backend/VantelRuntimeSetting.h"
 
 #include <fmt/format.h>
 
@@ -48,11 +49,17 @@ void HttpHelper::SetRequestDeclaredOnly(Engine::HttpRequest& request) {
 
 Engine::Task<Engine::HttpResponse> HttpHelper::SendWebRequestWithoutException(Engine::HttpRequest request,
                                                                               Engine::CancellationToken cancellation) {
+    request.BodyLimit = std::min(request.BodyLimit, VantelRuntimeSetting::LargestAnswerSize);
     return Engine::Service<Engine::Platform>().GetHttp().Send(std::move(request), std::move(cancellation));
 }
 
 std::string HttpHelper::BodyText(const Engine::HttpResponse& response) {
-    return response.Body.starts_with("\x1f\x8b") ? ZipHelper::Unzip(response.Body) : response.Body;
+    if (!response.Body.starts_with("\x1f\x8b"))
+        return response.Body;
+    auto inflated = Engine::Gunzip(response.Body, VantelRuntimeSetting::LargestAnswerSize);
+    if (!inflated)
+        throw std::runtime_error("The gzip stream is damaged or too large");
+    return std::move(*inflated);
 }
 
 std::string PathHelper::Combine(std::string_view path1, std::string_view path2, std::string_view path3) {

@@ -19,10 +19,12 @@ void SetRequestHeader(Engine::HttpHeaders& headers, std::string name, std::strin
 void SetRequestHeaderNoCache(Engine::HttpRequest& request);
 // No redirect is followed, and nothing is sent that the request does not declare.
 void SetRequestDeclaredOnly(Engine::HttpRequest& request);
-// Addresses and header values come from the server, so an unsafe one fails here as a connection error.
+// Addresses and header values come from the server, so an unsafe one fails here as a connection error. An answer
+// longer than VantelRuntimeSetting::LargestAnswerSize fails as too large.
 Engine::Task<Engine::HttpResponse> SendWebRequestWithoutException(Engine::HttpRequest request,
                                                                   Engine::CancellationToken cancellation = {});
-// A body is gzip when its first two bytes say so, whatever the headers claim. Throws on a damaged one.
+// A body is gzip when its first two bytes say so, whatever the headers claim. Throws on a damaged one, and on one that
+// inflates beyond the largest answer.
 std::string BodyText(const Engine::HttpResponse& response);
 
 }

@@ -4,6 +4,7 @@
 #include "engine/core/TypeOf.h"
 #include "kit/common/VantelZone.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ struct VantelRuntimeSetting {
     static constexpr const char* JsonDevInfoKey = "dev_info";
     static constexpr float IntervalRequestSync = 30;
     static constexpr std::size_t GZipCompressCheckSize = 3072;
+    // Of an answer, also once inflated. The largest that the game is sent, a full ranking board, is some 10 kB.
+    static constexpr std::int64_t LargestAnswerSize = std::int64_t{4} << 20;
 
     static VantelRuntimeSetting& Current();
     static void SetBundleVersion(std::string version);

@@ -32,7 +32,20 @@ bool OpenUrl::OpenWithTimer(std::string_view url) {
     if (IsDelayWaiting())
         return false;
     _openUrl->StartWaitForDelay();
-    return Engine::Service<Engine::Platform>().GetDevice().OpenUrl(url);
+    OpenWithoutDelay(std::string(url)).Forget();
+    return true;
+}
+
+void OpenUrl::SetOnFailure(std::function<void(const std::string& url)> onFailure) {
+    _onFailure = std::move(onFailure);
+}
+
+Engine::Task<> OpenUrl::OpenWithoutDelay(std::string url) {
+    if (co_await Engine::Service<Engine::Platform>().GetDevice().OpenUrl(url))
+        co_return;
+    Engine::Log::Info("[OpenUrl] The system did not open {}", url);
+    if (_onFailure)
+        _onFailure(url);
 }
 
 void OpenUrl::StartWaitForDelay() {

@@ -1,6 +1,8 @@
 #include "engine/ui/Label.h"
 #include "game/data/localization/LocalizeExtension.h"
 #include "game/data/localization/LocalizeMeta.h"
+#include "game/data/localization/LocalizeSettings.h"
+#include "launch/Options.h"
 #include "support/DebugLogCapture.h"
 #include "support/GameDataTest.h"
 #include "support/LogCapture.h"
@@ -45,6 +47,16 @@ INSTANTIATE_TEST_SUITE_P(, LanguageChoice,
                                          LanguageCase{Language::French, {}, "OK", {}},
                                          LanguageCase{Language::English, 23, "확인", 23},
                                          LanguageCase{Language::Korean, 14, "OK", 10}));
+
+// What the options accept is what the content speaks.
+TEST(SpokenLanguages, AreThoseOfTheLocalizationSettings) {
+    Testing::HeadlessEngine engine;
+    engine.Await(Ostrel::AssetService::Initialize());
+    std::vector<Language> spoken;
+    for (const LocalizeInfo& info : LocalizeSettings::Instance()->LocalizeInfos)
+        spoken.push_back(info.SystemLanguage);
+    EXPECT_THAT(spoken, testing::ElementsAreArray(Launch::SpokenLanguages));
+}
 
 struct Localization : Testing::GameDataTest {
     void UseEnglish(std::string basic, std::string bundle) {

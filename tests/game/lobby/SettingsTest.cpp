@@ -98,6 +98,18 @@ TEST_F(Settings, TheButtonsMuteCopyAndOpenPages) {
     ExpectToast("purchase_restore_text");
 }
 
+TEST_F(Settings, APageThatTheSystemCannotOpenIsToldWithItsAddress) {
+    StartInLobby();
+    TapOn("Settings");
+    GetPlatform().GetDevice().HasUrlOpener = false;
+    Choose("FAQ");
+    const UIToastMessage& toast = WaitFor<UIToastMessage>();
+    EXPECT_THAT(toast.MessageText->Text(), AllOf(StartsWith("The page did not open."), EndsWith("/pages/faq")));
+    RunSeconds(5);
+    EXPECT_TRUE(Find<UIToastMessage>());
+    EXPECT_TRUE(RunUntil([] { return !Find<UIToastMessage>(); }, 2));
+}
+
 TEST_F(Settings, RestoringWithoutAStoreKeepsThePass) {
     GetPlatform().SetReachability(Engine::Reachability::None);
     StartInLobby({.Offline = true});

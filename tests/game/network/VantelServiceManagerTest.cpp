@@ -8,6 +8,8 @@
 #include "standins/server/EmbeddedServer.h"
 #include "standins/server/Server.h"
 #include "support/EngineTest.h"
+#include "support/FailingFront.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedServer.h"
 
 namespace Network {
@@ -45,13 +47,21 @@ public:
         GetPlatform().SetReachability(isOnline ? Engine::Reachability::LocalNetwork : Engine::Reachability::None);
     }
 
-    // Whether the back end took it.
+    // Whether the back end took it at the first try.
     bool Submit(int score) {
-        bool isTaken = false;
+        const int taken = ScoresTaken;
         Await(Manager().UpdateUserRank({{RANK_SCORE_TYPE::NORMAL_KILL, score - 1}, {RANK_SCORE_TYPE::BOSS_KILL, 1}},
-                                       {{ITEMTYPE::INGAMEITEM_2, 4}}, [&] { isTaken = true; }));
-        return isTaken;
+                                       {{ITEMTYPE::INGAMEITEM_2, 4}}, [this] { ++ScoresTaken; }));
+        return ScoresTaken > taken;
     }
+
+    // My score on the board, as the back end tells it.
+    int BoardScore() {
+        EXPECT_TRUE(Await(Manager().GetRankList()));
+        return Player().RankInfo().MyRank().score;
+    }
+
+    int ScoresTaken = 0;
 
     // Takes the lines out of the file, each as "CATEGORY/ACTION {values}".
     std::vector<std::string> TakeLogs() {
@@ -222,6 +232,84 @@ TEST_F(NetworkTest, RankingTakesWhatTheServerGivesAndKeepsOfflineScores) {
     SetOnline(false);
     EXPECT_FALSE(Submit(90));
     EXPECT_EQ(Player().RankInfo().MyRank().score, 90);
+}
+
+// The game speaks to the embedded back end through a front that fails what it is told to.
+class BehindAFront : public NetworkTest {
+protected:
+    BehindAFront() : front(Standins::StartEmbeddedServer().value()) { EXPECT_EQ(Launch(front.Url()), Result::Success); }
+
+    // After a restart of the game, which stops its back end.
+    void Relaunch(Engine::TimeSpan closedFor = {}) {
+        Restart(closedFor);
+        ASSERT_TRUE(Standins::StartEmbeddedServer());
+        ASSERT_EQ(Launch(front.Url()), Result::Success);
+    }
+
+    Testing::FailingFront front;
+};
+
+TEST_F(BehindAFront, AScoreThatFailsToGoIsSentOnceTheBackEndAnswersAgainInTheSameRunOrTheNext) {
+    const std::string path = "rank/add_rank";
+    ASSERT_EQ(BoardScore(), 0);
+    front.Fail(path);
+    EXPECT_FALSE(Submit(300));
+    EXPECT_FALSE(Submit(200));
+    EXPECT_EQ(front.Requests(path), 6);
+    front.Heal(path);
+    RunSeconds(10);
+    EXPECT_EQ(front.Requests(path), 6);
+    RunSeconds(25);
+    EXPECT_EQ(front.Requests(path), 7);
+    // Each play's callback, when the better score was taken.
+    EXPECT_EQ(ScoresTaken, 2);
+    EXPECT_EQ(BoardScore(), 300);
+    RunSeconds(60);
+    EXPECT_EQ(front.Requests(path), 7);
+
+    // The better one goes; a worse one is taken with it.
+    front.Fail(path);
+    EXPECT_FALSE(Submit(500));
+    EXPECT_FALSE(Submit(400));
+    RunSeconds(1);
+    front.Heal(path);
+    Relaunch();
+    RunSeconds(1);
+    EXPECT_EQ(front.Requests(path), 7 + 3 + 3 + 1);
+    EXPECT_EQ(BoardScore(), 500);
+    RunSeconds(60);
+    EXPECT_EQ(front.Requests(path), 14);
+}
+
+TEST_F(BehindAFront, AnUnsentScoreDoesNotGoIntoTheNextSeason) {
+    const std::string path = "rank/add_rank";
+    ASSERT_EQ(BoardScore(), 0);
+    front.Fail(path);
+    EXPECT_FALSE(Submit(300));
+    front.Heal(path);
+
+    Relaunch(Engine::TimeSpan::FromDays(8));
+    RunSeconds(40);
+    EXPECT_EQ(front.Requests(path), 3);
+    EXPECT_EQ(BoardScore(), 0);
+    EXPECT_FALSE(Player().RankInfo().UnsentRank());
+}
+
+TEST_F(BehindAFront, AnOutsizedAnswerIsAnErrorThatIsNotReadToItsEnd) {
+    ASSERT_TRUE(Await(Manager().GetRankList()));
+    const std::string path = "rank/get_rank_list";
+    front.Fail(path, {.OutsizedBytes = std::int64_t{120} << 20});
+
+    const Testing::LogCapture log;
+    EXPECT_FALSE(Await(Manager().GetRankList()));
+    EXPECT_EQ(front.Requests(path), 4);
+    // Each of the three attempts stops a little beyond the limit, by what the sockets had taken.
+    EXPECT_LT(front.BytesSent(path), 3 * (Ostrel::VantelRuntimeSetting::LargestAnswerSize + (std::int64_t{8} << 20)));
+    EXPECT_THAT(log.Warnings, ElementsAre(HasSubstr("larger than")));
+    EXPECT_THAT(log.Errors, IsEmpty());
+
+    front.Heal(path);
+    EXPECT_TRUE(Await(Manager().GetRankList()));
 }
 
 TEST_F(NetworkTest, ALogCarriesTheResourcesFirstAndEachKeysFirstValue) {

@@ -21,7 +21,9 @@ using Handle = DownloadHandlePtr;
 
 namespace {
 
-enum class Fault { None, NotFound, CutConnection, WrongBytes, TooLong, FullDisk };
+enum class Fault { None, NotFound, CutConnection, WrongBytes, TooLong, Outsized, FullDisk };
+
+constexpr std::int64_t OutsizedBytes = std::int64_t{100} << 20;
 
 // Serves a package on loopback, and notes which bundles were asked for.
 class BundleServer {
@@ -56,6 +58,7 @@ public:
     std::atomic<Fault> Failure = Fault::None;
     // Holds back the second half of each bundle.
     std::atomic<bool> Stalled = false;
+    std::atomic<std::int64_t> Served = 0;
 
 private:
     void Serve(const httplib::Request& request, httplib::Response& response) {
@@ -69,12 +72,27 @@ private:
             ++bytes[bytes.size() / 2];
         if (fault == Fault::TooLong)
             bytes += bytes;
+        if (fault == Fault::Outsized)
+            return ServeOutsized(response);
         response.set_content_provider(bytes.size(), "application/zip", [=, this](auto, auto, httplib::DataSink& sink) {
             const std::size_t half = bytes.size() / 2;
             sink.write(bytes.data(), half);
             while (Stalled)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return fault != Fault::CutConnection && sink.write(bytes.data() + half, bytes.size() - half);
+        });
+    }
+
+    // Made up as it goes, with no length beforehand.
+    void ServeOutsized(httplib::Response& response) {
+        response.set_chunked_content_provider("application/zip", [this](std::size_t offset, httplib::DataSink& sink) {
+            static const std::string chunk(std::size_t{64} << 10, 'x');
+            if (static_cast<std::int64_t>(offset) >= OutsizedBytes) {
+                sink.done();
+                return true;
+            }
+            Served += std::ssize(chunk);
+            return sink.write(chunk.data(), chunk.size());
         });
     }
 
@@ -262,6 +280,14 @@ TEST_F(Downloads, AMissingBundleIsAskedForEverLessOftenButForEver) {
     EXPECT_EQ(Text("a"), "new");
 }
 
+TEST_F(Downloads, AnAnswerLongerThanItsBundleIsNotReadToItsEnd) {
+    server->Failure = Fault::Outsized;
+    EXPECT_EQ(Text("a"), "none");
+    EXPECT_THAT(log.Errors, ElementsAre(AllOf(HasSubstr(server->Url + "/a_"), HasSubstr("larger than"))));
+    // The bundle is a few bytes; the rest is what the sockets took before the end.
+    EXPECT_LT(server->Served, OutsizedBytes / 4);
+}
+
 TEST_P(FailingDownloads, AreRetriedBehindTheHookAndLeaveTheCacheSound) {
     SetFault(GetParam());
     const Handle all = AssetService::GetAllAssetDownloadHandle();
@@ -295,4 +321,4 @@ TEST_P(FailingDownloads, FailABlockingLoad) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailingDownloads,
                          testing::Values(Fault::NotFound, Fault::CutConnection, Fault::WrongBytes, Fault::TooLong,
-                                         Fault::FullDisk));
+                                         Fault::Outsized, Fault::FullDisk));

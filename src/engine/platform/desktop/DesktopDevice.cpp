@@ -1,5 +1,7 @@
 #include "engine/platform/desktop/DesktopDevice.h"
 
+#include "engine/async/Wait.h"
+
 #include <SDL.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
@@ -81,12 +83,25 @@ void DesktopDevice::SetClipboardText(std::string_view text) {
     SDL_SetClipboardText(std::string(text).c_str());
 }
 
-bool DesktopDevice::OpenUrl(std::string_view url) {
+// Where no browser is set up, the opener starts and then fails.
+Task<bool> DesktopDevice::OpenUrl(std::string url) {
     // An absolute URI begins with a letter, so the opener cannot take it for an option.
-    return IsAbsoluteUri(url) && Launch({"xdg-open", std::string(url)});
+    const std::optional<pid_t> child = IsAbsoluteUri(url) ? Spawn({"xdg-open", url}) : std::nullopt;
+    if (!child)
+        co_return false;
+    int status = 0;
+    co_await WaitUntil([child, &status] { return waitpid(*child, &status, WNOHANG) != 0; });
+    co_return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool Launch(std::vector<std::string> command) {
+    const std::optional<pid_t> child = Spawn(std::move(command));
+    if (child)
+        std::thread([child = *child] { waitpid(child, nullptr, 0); }).detach();
+    return child.has_value();
+}
+
+std::optional<pid_t> Spawn(std::vector<std::string> command) {
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
     for (std::string& argument : command)
@@ -95,9 +110,8 @@ bool Launch(std::vector<std::string> command) {
 
     pid_t child = 0;
     if (posix_spawnp(&child, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0)
-        return false;
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+        return std::nullopt;
+    return child;
 }
 
 bool HasNetworkLink() {

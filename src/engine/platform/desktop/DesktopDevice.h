@@ -31,14 +31,16 @@ public:
     uint64_t NewSeed() override;
     std::string ClipboardText() const override;
     void SetClipboardText(std::string_view text) override;
-    bool OpenUrl(std::string_view url) override;
+    Task<bool> OpenUrl(std::string url) override;
 
 private:
     std::string _id;
     Language _language;
 };
 
-// Starts a program from the search path, with no shell in between, and does not wait for it. False when there is none.
+// Starts a program from the search path, with no shell in between. Nothing when there is none.
+std::optional<int> Spawn(std::vector<std::string> command);
+// The same, without waiting for it. False when there is none.
 bool Launch(std::vector<std::string> command);
 
 // Whether any network interface but loopback is up and has an address.

@@ -12,11 +12,11 @@ uint64_t HeadlessDevice::NewSeed() {
     return _seeds();
 }
 
-bool HeadlessDevice::OpenUrl(std::string_view url) {
-    if (!IsAbsoluteUri(url))
-        return false;
-    OpenedUrls.emplace_back(url);
-    return true;
+Task<bool> HeadlessDevice::OpenUrl(std::string url) {
+    if (!IsAbsoluteUri(url) || !HasUrlOpener)
+        return Task<bool>::Completed(false);
+    OpenedUrls.push_back(std::move(url));
+    return Task<bool>::Completed(true);
 }
 
 HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)

@@ -36,9 +36,11 @@ public:
     uint64_t NewSeed() override;
     std::string ClipboardText() const override { return _clipboard; }
     void SetClipboardText(std::string_view text) override { _clipboard = text; }
-    bool OpenUrl(std::string_view url) override;
+    Task<bool> OpenUrl(std::string url) override;
 
     std::vector<std::string> OpenedUrls;
+    // Without one, every link fails to open.
+    bool HasUrlOpener = true;
     std::vector<Notification> ShownNotifications;
 
 private:

@@ -11,6 +11,7 @@
 #include "game/economy/FirebasePlugin.h"
 #include "game/economy/StoreManager.h"
 #include "game/network/VantelServiceManager.h"
+#include "game/ui/UIPopupHelper.h"
 #include "kit/common/OpenUrl.h"
 
 using Network::ActionType;
@@ -35,6 +36,7 @@ void AppState_Initialize::Initialize() {
     ApplicationEventObject::Instance();
     ClientInfoManager::Instance().Init();
     OpenUrl::SetDelay(GameSystemSettings::Instance()->OpenUrlDelaySec);
+    OpenUrl::SetOnFailure(UIPopupHelper::ShowUnopenedLinkMessage);
     VantelServiceManager::Instance()->Initialize();
     VantelServiceManager::Instance()->SendFunnelLog(ActionType::FUNNEL_1);
 }

@@ -12,6 +12,7 @@
 #include "game/ui/UIPopupHelper.h"
 #include "kit/assets/AssetService.h"
 #include "kit/common/AppConfig.h"
+#include "kit/common/OpenUrl.h"
 #include "kit/ui/UIManager.h"
 
 #include <fmt/format.h>
@@ -35,7 +36,7 @@ const Network::VantelConfig& ServerConfig() {
 void OpenUpdatePage(const std::string& url) {
     const std::string scheme = Engine::Utf8::ToLower(url.substr(0, url.find("://")));
     if (Engine::IsAbsoluteUri(url) && (scheme == "http" || scheme == "https" || scheme == "market"))
-        Engine::Service<Engine::Platform>().GetDevice().OpenUrl(url);
+        OpenUrl::OpenWithoutDelay(url).Forget();
     else
         Engine::Log::Warning("The update address is neither a web page nor a store page: {}", url);
 }

@@ -39,14 +39,39 @@ void UserRankInfo::ApplyOfflineMyRank(std::string nickName, int /*skinIndex*/, i
     Save();
 }
 
+void UserRankInfo::KeepUnsentRank(Network::UnsentRank rank) {
+    const DateTime now = TimeManager::Instance().GetTrustedTime();
+    rank.season_end_time = ChallengeEndDate() > now ? ChallengeEndDate() : NextSeasonEnd();
+    const auto& kept = UnsentRank();
+    if (kept && kept->season_end_time == rank.season_end_time && kept->rank_point >= rank.rank_point)
+        return;
+    _unsentRank.Edit() = rank;
+    _unsentRank.Save();
+}
+
+void UserRankInfo::ForgetUnsentRank(const Network::UnsentRank& sent) {
+    const auto& kept = UnsentRank();
+    if (!kept || (kept->season_end_time == sent.season_end_time && kept->rank_point > sent.rank_point))
+        return;
+    _unsentRank.Edit().reset();
+    _unsentRank.Save();
+}
+
+// The constants' default holds until they are loaded.
+DateTime UserRankInfo::NextSeasonEnd() {
+    constexpr auto DefaultResetDay = Engine::DayOfWeek::Tuesday;
+    const auto& constants = TableDataManager::Instance().ConstantDataTable;
+    const auto resetDay =
+        constants ? constants->GetEnum(ConstantKey::Rank_Reset_Day_Of_Week, DefaultResetDay) : DefaultResetDay;
+    return TimeManager::Instance().GetNextWeekLocal(resetDay);
+}
+
 void UserRankInfo::InitOfflineLocalInfo() {
     // First, or moving the reset time on would skip a reset that is due.
     DailyPlayInfoReset();
     SetMidnightResetTime(TimeManager::Instance().GetNextUTCMidnightToLocalTime());
 
-    const auto resetDay = TableDataManager::Instance().ConstantDataTable->GetEnum(ConstantKey::Rank_Reset_Day_Of_Week,
-                                                                                  Engine::DayOfWeek::Tuesday);
-    const DateTime nextEnd = TimeManager::Instance().GetNextWeekLocal(resetDay);
+    const DateTime nextEnd = NextSeasonEnd();
     if (ChallengeEndDate() == nextEnd)
         return;
     SetChallengeEndDate(nextEnd);
@@ -88,6 +113,7 @@ void UserRankInfo::SetDefaultInfo() {
 void UserRankInfo::Clear() {
     _myRank.Delete(GetDefaultMyInfo(MyRank().name));
     _rankingList.Delete();
+    _unsentRank.Delete();
     _rankFreePlayCount.Delete();
     _rankAdsPlayCount.Delete();
     _lastRankEnterTime.Delete();

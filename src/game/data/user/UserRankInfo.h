@@ -4,6 +4,7 @@
 #include "game/data/user/StoredJson.h"
 #include "game/network/RankList.h"
 
+#include <optional>
 #include <vector>
 
 // The rank mode: the last board seen, the season's end and the day's plays. Times are local.
@@ -29,6 +30,13 @@ public:
     void Apply(const Network::RankListResponse& rankListResponse);
     // Keeps the score only when it beats the stored one.
     void ApplyOfflineMyRank(std::string nickName, int skinIndex, int score);
+
+    // Until the back end has taken it. In the same season the better score stays; a new season's takes the place.
+    const std::optional<Network::UnsentRank>& UnsentRank() const { return _unsentRank.Value(); }
+    // Of the season that the board last named, or else of the coming one.
+    void KeepUnsentRank(Network::UnsentRank rank);
+    // That one, or a lower one of its season. A better one stays.
+    void ForgetUnsentRank(const Network::UnsentRank& sent);
     // Stands in for the server: starts a season of its own unless the stored one ends on the coming reset day.
     void InitOfflineLocalInfo();
     // Gives the day's plays back once the reset time has passed.
@@ -41,10 +49,12 @@ public:
 
 private:
     static Network::RankListInfo GetDefaultMyInfo(std::string nickName);
+    static Engine::DateTime NextSeasonEnd();
     void Save();
 
     StoredJson<Network::RankListInfo> _myRank;
     StoredJson<std::vector<Network::RankListInfo>> _rankingList{"UserRankInfo_rankingList"};
+    StoredJson<std::optional<Network::UnsentRank>> _unsentRank{"UserRankInfo_unsentRank"};
     ObsPrefs<Engine::DateTime> _challengeEndDate{"UserRankInfo_challengeEndDate"};
     ObsPrefs<std::int64_t> _challengeRemainSec{"UserRankInfo_challengeRemainSec"};
     ObsPrefs<int> _rankFreePlayCount{"UserRankInfo_rankFreePlayCount"};
