@@ -24,6 +24,9 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t FirstReadBytes = 4096;
+// Few enough that a request waits at the store's lock behind a few others at most, in place of behind every thread that
+// moves bytes, and enough that what the lock does not cover goes on beside it.
+constexpr std::size_t HandlerThreads = 4;
 // A client that cannot be served for want of file descriptors tries again after this.
 constexpr auto AcceptPause = std::chrono::milliseconds(50);
 
@@ -78,6 +81,8 @@ public:
     // What is still pending is dropped with the context, once the threads have stopped.
     ~ListenerState() {
         _io.stop();
+        _work.stop();
+        _work.join();
         for (std::thread& thread : _threads)
             thread.join();
     }
@@ -100,6 +105,7 @@ public:
     std::size_t MaxBodyBytes() const { return _maxBodyBytes; }
     const ServerLimits& Limits() const { return _limits; }
     HttpReply Serve(const HttpRequest& request) const { return _handler(request); }
+    asio::thread_pool& Work() { return _work; }
 
     void Release(const std::string& host) {
         const std::scoped_lock lock(_countLock);
@@ -158,6 +164,8 @@ private:
     std::unordered_map<std::string, std::size_t> _connections;
     // Destroyed before the counts above, since what it still holds gives its connections back to them.
     asio::io_context _io;
+    // Destroyed before the context, since what it still holds holds connections.
+    asio::thread_pool _work{HandlerThreads};
     tcp::acceptor _acceptor;
     asio::steady_timer _acceptPause;
     unsigned _threadCount;
@@ -253,7 +261,7 @@ private:
         HttpRequest request = Incoming();
         request.IsBodyRefused = true;
         _keepAlive = false;
-        Reply(request);
+        Reply(std::move(request));
     }
 
     void Answer() {
@@ -270,12 +278,21 @@ private:
             request.IsBodyRefused = true;
         }
         _keepAlive = _parser->keep_alive();
-        Reply(request);
+        Reply(std::move(request));
     }
 
-    void Reply(const HttpRequest& request) {
-        HttpReply reply = _listener.Serve(request);
-        const bool isHead = request.Method == "HEAD";
+    // The handler takes its turn on a thread of its own, so that no thread that moves bytes waits for it.
+    void Reply(HttpRequest request) {
+        asio::post(_listener.Work(), [self = shared_from_this(), request = std::move(request)] {
+            HttpReply reply = self->_listener.Serve(request);
+            asio::post(self->_stream.get_executor(),
+                       [self, reply = std::move(reply), isHead = request.Method == "HEAD"]() mutable {
+                           self->Respond(std::move(reply), isHead);
+                       });
+        });
+    }
+
+    void Respond(HttpReply reply, bool isHead) {
         if (reply.File) {
             http::file_body::value_type file;
             beast::error_code error;
@@ -313,12 +330,33 @@ private:
     void Write(Message&& message) {
         auto kept = std::make_shared<Message>(std::forward<Message>(message));
         http::async_write(_stream, *kept, [self = shared_from_this(), kept](beast::error_code error, std::size_t) {
-            if (error || !self->_keepAlive)
+            if (error)
                 return self->Close();
+            if (!self->_keepAlive)
+                return self->Linger();
             self->_parser.reset();
             self->_bodyBytes = 0;
             self->AwaitRequest();
         });
+    }
+
+    // Takes in what the client still sends for a moment, since closing with bytes unread would reset the connection,
+    // and the client might lose the answer.
+    void Linger() {
+        beast::error_code ignored;
+        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        _stream.expires_after(_limits.IdleTimeout);
+        Drain();
+    }
+
+    void Drain() {
+        _buffer.clear();
+        _stream.async_read_some(_buffer.prepare(FirstReadBytes),
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (error)
+                                        return self->Close();
+                                    self->Drain();
+                                });
     }
 
     void Close() {

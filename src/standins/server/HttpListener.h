@@ -38,7 +38,8 @@ struct HttpReply {
 // does each answer; a connection with none under way is closed soon. A connection waiting for a client holds no thread.
 class HttpListener {
 public:
-    // Called on the listener's threads, once for each whole request.
+    // Called once for each whole request, in the order they came, on a few threads of the listener's that move no
+    // bytes: a slow handler holds up the requests behind it, but no transfer.
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
     // Bodies above `maxBodyBytes`, on the wire or inflated, are refused before they are read. Throws when the port
