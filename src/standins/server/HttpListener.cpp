@@ -104,7 +104,14 @@ public:
 
     std::size_t MaxBodyBytes() const { return _maxBodyBytes; }
     const ServerLimits& Limits() const { return _limits; }
-    HttpReply Serve(const HttpRequest& request) const { return _handler(request); }
+    HttpReply Serve(const HttpRequest& request) const {
+        try {
+            return _handler(request);
+        } catch (const std::exception& error) {
+            Engine::Log::Error("[Server] A request failed: {}", error.what());
+            return {.Status = 500};
+        }
+    }
     asio::thread_pool& Work() { return _work; }
 
     void Release(const std::string& host) {
