@@ -16,7 +16,7 @@ foreach(layer IN ITEMS engine kit standins game)
 endforeach()
 
 set(system_except "^(engine/platform|engine/content|standins)/")
-set(system_never "#include <(SDL|curl/|sqlite3|httplib|filesystem|fstream)|std::(filesystem|[io]?fstream|fopen)")
+set(system_never "#include <(SDL|curl/|sqlite3|httplib|boost/(asio|beast)|filesystem|fstream)|std::(filesystem|[io]?fstream|fopen)")
 set(system_why "belongs in engine/platform, engine/content or standins")
 set(graphics_except "^engine/(platform|render)/")
 set(graphics_never "#include <(GL|EGL)")

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <charconv>
 #include <csignal>
@@ -23,6 +24,15 @@ void ReadListenAddress(const std::string& address, Standins::ServerOptions& opti
     const bool isBracketed = address.front() == '[' && address[colon - 1] == ']';
     options.Host = isBracketed ? address.substr(1, colon - 2) : address.substr(0, colon);
     options.Port = port;
+}
+
+// Every connection takes a descriptor, and one that waits for its client takes nothing else.
+void AllowAllTheFilesThatMayBeOpen() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 }
 
 void ServeUntilSignalled(Standins::ServerOptions options) {
@@ -59,6 +69,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     ReadListenAddress(listen, options);
+    AllowAllTheFilesThatMayBeOpen();
     if (!settingsFile.empty())
         options.Settings = Standins::ServerSettings::Load(settingsFile);
     ServeUntilSignalled(std::move(options));

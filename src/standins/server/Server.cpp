@@ -1,14 +1,11 @@
 #include "standins/server/Server.h"
 
 #include "engine/content/Package.h"
+#include "standins/server/HttpListener.h"
 #include "standins/server/ServerApi.h"
 #include "standins/server/ServerPages.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
-
-#include <fstream>
-#include <thread>
 
 namespace Standins {
 
@@ -19,7 +16,6 @@ namespace fs = std::filesystem;
 // Holds both for the bytes on the wire and for what they inflate to.
 constexpr std::size_t MaxBodyBytes = std::size_t{1024} * 1024;
 constexpr std::size_t MaxPathBytes = 512;
-constexpr std::size_t FileChunkBytes = std::size_t{64} * 1024;
 constexpr const char* JsonType = "application/json";
 constexpr std::string_view PagesPrefix = "/pages/";
 constexpr std::string_view ContentPrefix = "/content/";
@@ -44,94 +40,41 @@ std::optional<fs::path> FindFileInside(const fs::path& folder, const std::string
     return file;
 }
 
-void SendFile(const fs::path& file, httplib::Response& response) {
-    const auto size = fs::file_size(file);
-    if (size == 0)
-        return;
-    auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
-    response.set_content_provider(
-        size, "application/octet-stream", [stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-            std::vector<char> chunk(std::min(length, FileChunkBytes));
-            stream->seekg(static_cast<std::streamoff>(offset));
-            return stream->read(chunk.data(), std::ssize(chunk)) && sink.write(chunk.data(), chunk.size());
-        });
-}
-
 }
 
 class Server::Listener {
 public:
     explicit Listener(ServerOptions options)
-        : _options(std::move(options)), _api(_options.DataDirectory, _options.Settings) {
-        Configure();
-        Bind();
-        _thread = std::thread([this] { _http.listen_after_bind(); });
-    }
+        : _options(std::move(options)), _api(_options.DataDirectory, _options.Settings),
+          _http(_options.Host, _options.Port, _options.MayMovePort, _options.Threads, MaxBodyBytes,
+                _options.Settings.Limits, [this](const HttpRequest& request) { return Serve(request); }) {}
 
-    ~Listener() {
-        // A stop that comes before the accept loop has begun would be lost.
-        _accepting.wait(false);
-        _http.stop();
-        _thread.join();
-    }
-
-    int Port() const { return _options.Port; }
+    int Port() const { return _http.Port(); }
 
     std::string Url() const {
         const bool isIpv6 = _options.Host.find(':') != std::string::npos;
-        return fmt::format("http://{}:{}", isIpv6 ? "[" + _options.Host + "]" : _options.Host, _options.Port);
+        return fmt::format("http://{}:{}", isIpv6 ? "[" + _options.Host + "]" : _options.Host, Port());
     }
 
 private:
-    void Configure() {
-        _http.new_task_queue = [this] {
-            _accepting = true;
-            _accepting.notify_all();
-            return new httplib::ThreadPool(_options.Threads);
-        };
-        // The library's default would let two servers share one port.
-        _http.set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-        // An idle connection would hold a thread, and hold up the stop.
-        _http.set_keep_alive_max_count(1).set_keep_alive_timeout(1);
-        _http.set_tcp_nodelay(true).set_payload_max_length(MaxBodyBytes);
-        _http.set_exception_handler([](const httplib::Request&, httplib::Response& response,
-                                       const std::exception_ptr&) { response.status = 500; });
-
-        // All but our own POST handler is settled here, because the library would inflate other bodies without bound.
-        _http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            // Nothing here is served in pieces, and the library does not check a range against the length.
-            const_cast<httplib::Request&>(request).ranges.clear();
-            if (request.path.size() > MaxPathBytes || !request.path.starts_with('/'))
-                response.status = 400;
-            else if (request.method == "POST")
-                return httplib::Server::HandlerResponse::Unhandled;
-            else if (request.method == "GET" || request.method == "HEAD")
-                Get(request, response);
-            else
-                response.status = 405;
-            return httplib::Server::HandlerResponse::Handled;
-        });
-        _http.Post(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response,
-                                        const httplib::ContentReader& reader) { Post(request, response, reader); });
+    // Nothing here is served in pieces, so a range is answered with the whole.
+    HttpReply Serve(const HttpRequest& request) {
+        HttpReply reply;
+        if (request.Path.size() > MaxPathBytes || !request.Path.starts_with('/'))
+            reply.Status = 400;
+        else if (request.Method == "POST")
+            Post(request, reply);
+        else if (request.Method == "GET" || request.Method == "HEAD")
+            Get(request, reply);
+        else
+            reply.Status = 405;
+        return reply;
     }
 
-    void Bind() {
-        if (_options.Port != 0 && _http.bind_to_port(_options.Host, _options.Port))
-            return;
-        const int port = _options.Port == 0 || _options.MayMovePort ? _http.bind_to_any_port(_options.Host) : -1;
-        if (port < 0)
-            throw std::runtime_error(fmt::format("Cannot listen on {}:{}", _options.Host, _options.Port));
-        _options.Port = port;
-    }
-
-    std::string BaseUrl(const httplib::Request& request) const {
+    std::string BaseUrl(const HttpRequest& request) const {
         if (!_options.Settings.PublicUrl.empty())
             return _options.Settings.PublicUrl;
-        const std::string host = request.get_header_value("Host");
-        return IsHostAndPort(host) ? "http://" + host : Url();
+        return IsHostAndPort(request.Host) ? "http://" + request.Host : Url();
     }
 
     std::optional<fs::path> FindContent(const std::string& relative) const {
@@ -148,40 +91,44 @@ private:
         return FindFileInside(_options.ShippedPackage, isCatalog ? Engine::BuiltInCatalogName : name);
     }
 
-    void Get(const httplib::Request& request, httplib::Response& response) const {
-        const std::string& path = request.path;
+    void Get(const HttpRequest& request, HttpReply& reply) const {
+        const std::string& path = request.Path;
         if (path.starts_with(ContentPrefix)) {
-            if (const auto file = FindContent(path.substr(ContentPrefix.size())))
-                return SendFile(*file, response);
+            if (auto file = FindContent(path.substr(ContentPrefix.size()))) {
+                reply.File = std::move(*file);
+                return;
+            }
         } else if (path.starts_with(PagesPrefix)) {
-            if (const auto page = FindServerPage(path.substr(PagesPrefix.size())))
-                return response.set_content(*page, "text/html; charset=utf-8");
+            if (const auto page = FindServerPage(path.substr(PagesPrefix.size()))) {
+                reply.ContentType = "text/html; charset=utf-8";
+                reply.Body = *page;
+                return;
+            }
         } else if (path.ends_with("/version_routing_info.json")) {
-            return response.set_content(_api.RoutingFile(BaseUrl(request)), JsonType);
+            reply.ContentType = JsonType;
+            reply.Body = _api.RoutingFile(BaseUrl(request));
+            return;
         }
-        response.status = 404;
+        reply.Status = 404;
     }
 
-    void Post(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
-        ServerApi::Request call{.Endpoint = request.path.substr(1),
-                                .Authorization = request.get_header_value("Authorization"),
-                                .BundleVersion = request.get_header_value("BundleVersion"),
-                                .BaseUrl = BaseUrl(request),
-                                .Now = _options.Clock()};
-        const bool isRead = !request.is_multipart_form_data() && reader([&](const char* data, std::size_t size) {
-            call.Body.append(data, size);
-            return call.Body.size() <= MaxBodyBytes;
-        });
+    void Post(const HttpRequest& request, HttpReply& reply) {
+        const ServerApi::Request call{.Endpoint = request.Path.substr(1),
+                                      .Body = request.Body,
+                                      .Authorization = request.Authorization,
+                                      .BundleVersion = request.BundleVersion,
+                                      .BaseUrl = BaseUrl(request),
+                                      .Now = _options.Clock(),
+                                      .Address = request.Address};
+        const bool isRead = !request.IsBodyRefused && !request.ContentType.starts_with("multipart/form-data");
         // Clients retry every error status and read only this one's body.
-        response.status = 200;
-        response.set_content(isRead ? _api.Answer(call) : _api.Refuse(call, "invalid_request"), JsonType);
+        reply.ContentType = JsonType;
+        reply.Body = isRead ? _api.Answer(call) : _api.Refuse(call, "invalid_request");
     }
 
     ServerOptions _options;
     ServerApi _api;
-    httplib::Server _http;
-    std::atomic<bool> _accepting = false;
-    std::thread _thread;
+    HttpListener _http;
 };
 
 Server::Server(ServerOptions options) : _listener(std::make_unique<Listener>(std::move(options))) {}

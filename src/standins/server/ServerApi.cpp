@@ -1,6 +1,7 @@
 #include "standins/server/ServerApi.h"
 
 #include "engine/core/Log.h"
+#include "kit/common/NameCharacters.h"
 
 #include <fmt/chrono.h>
 
@@ -86,7 +87,9 @@ std::string Write(const Json& envelope) {
 }
 
 ServerApi::ServerApi(const std::filesystem::path& dataDirectory, ServerSettings settings)
-    : _settings(std::move(settings)), _store(dataDirectory) {
+    : _settings(std::move(settings)), _store(dataDirectory),
+      _logBytes(static_cast<double>(_settings.Limits.LogBytesPerHour)),
+      _guests(static_cast<double>(_settings.Limits.GuestsPerHour)) {
     if (_settings.ServiceZone.empty() && !_store.HasLostData())
         _settings.ServiceZone = _settings.FirstZone;
     if (_settings.ServiceZone.empty())
@@ -101,9 +104,9 @@ const ServerApi::Endpoint* ServerApi::FindEndpoint(std::string_view path) {
     static constexpr Endpoint Endpoints[] = {
         {"account/server_info", Access::Always, &ServerApi::ServerInfo},
         {"account/version_routing_hook", Access::Always, &ServerApi::Acknowledge},
-        {"log/client_actions", Access::Always, &ServerApi::ActionLogs},
-        {"log/client", Access::Always, &ServerApi::ErrorLog},
-        {"account/create_guest", Access::Anyone, &ServerApi::CreateGuest},
+        {"log/client_actions", Access::Always, &ServerApi::ActionLogs, Cost::LogBytes},
+        {"log/client", Access::Always, &ServerApi::ErrorLog, Cost::LogBytes},
+        {"account/create_guest", Access::Anyone, &ServerApi::CreateGuest, Cost::Guest},
         {"account/login", Access::Anyone, &ServerApi::Login},
         {"account/terms_agreement", Access::Player, &ServerApi::Agreement},
         {"account/att_agreement", Access::Player, &ServerApi::Agreement},
@@ -130,7 +133,9 @@ std::string ServerApi::Answer(const Request& request) {
             throw Refusal("maintenance");
         if (!endpoint)
             throw Refusal("unknown_endpoint");
+        const auto spend = Charge(endpoint->Spends, request);
         _store.Transact([&] { (this->*endpoint->Serve)(call); });
+        spend();
         return Write(call.Envelope);
     } catch (const Refusal& refusal) {
         return Refuse(request, refusal.what());
@@ -156,12 +161,30 @@ Json ServerApi::NewEnvelope(const Request& request) const {
 }
 
 ServerStore::UserId ServerApi::Authenticate(const Request& request) {
-    constexpr std::string_view Scheme = "Bearer ";
-    if (request.Authorization.starts_with(Scheme)) {
-        if (const auto user = _store.FindByToken(request.Authorization.substr(Scheme.size())))
-            return *user;
-    }
+    if (const auto user = FindUser(request))
+        return *user;
     throw Refusal("invalid_token");
+}
+
+std::optional<ServerStore::UserId> ServerApi::FindUser(const Request& request) {
+    constexpr std::string_view Scheme = "Bearer ";
+    if (!request.Authorization.starts_with(Scheme))
+        return std::nullopt;
+    return _store.FindByToken(request.Authorization.substr(Scheme.size()));
+}
+
+std::function<void()> ServerApi::Charge(Cost cost, const Request& request) {
+    if (cost == Cost::None)
+        return [] {};
+    HourlyAllowance& allowance = cost == Cost::Guest ? _guests : _logBytes;
+    const auto user = cost == Cost::LogBytes ? FindUser(request) : std::nullopt;
+    std::string spender = user ? "account " + std::to_string(*user) : "address " + request.Address;
+    const double amount = cost == Cost::Guest ? 1.0 : static_cast<double>(request.Body.size());
+    if (!allowance.Allows(spender, amount, request.Now))
+        throw Refusal("too_many_requests");
+    return [&allowance, spender = std::move(spender), amount, now = request.Now] {
+        allowance.Spend(spender, amount, now);
+    };
 }
 
 ServerStore::Season ServerApi::SeasonAt(system_clock::time_point now) const {
@@ -216,8 +239,10 @@ void ServerApi::PlayState(Call& call) {
 }
 
 void ServerApi::AddRank(Call& call) {
-    _store.SubmitScore(SeasonAt(call.Incoming.Now), call.User, Text(call.Body, "nickname"),
-                       Count(call.Body, "rank_point"));
+    const std::string name = Text(call.Body, "nickname");
+    // Every player's board shows it as it is.
+    Require(NameCharacters::HasOnlyNameCharacters(name));
+    _store.SubmitScore(SeasonAt(call.Incoming.Now), call.User, name, Count(call.Body, "rank_point"));
 }
 
 void ServerApi::RankList(Call& call) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "standins/server/HourlyAllowance.h"
 #include "standins/server/ServerSettings.h"
 #include "standins/server/ServerStore.h"
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <mutex>
+#include <optional>
 
 namespace Standins {
 
@@ -19,6 +22,8 @@ public:
         std::string BundleVersion;
         std::string BaseUrl;
         std::chrono::system_clock::time_point Now;
+        // Of the host that sent it.
+        std::string Address;
     };
 
     ServerApi(const std::filesystem::path& dataDirectory, ServerSettings settings);
@@ -42,15 +47,22 @@ private:
     // Who is served: anyone at any time, anyone outside maintenance, or the holder of a token outside maintenance.
     enum class Access { Always, Anyone, Player };
 
+    // What a request spends of the allowances, once it has succeeded.
+    enum class Cost { None, LogBytes, Guest };
+
     struct Endpoint {
         std::string_view Path;
         Access Allowed;
         void (ServerApi::*Serve)(Call&);
+        Cost Spends = Cost::None;
     };
 
     static const Endpoint* FindEndpoint(std::string_view path);
     Json NewEnvelope(const Request& request) const;
     ServerStore::UserId Authenticate(const Request& request);
+    std::optional<ServerStore::UserId> FindUser(const Request& request);
+    // Throws when the sender has not enough left. Answers what to spend once the request has succeeded.
+    std::function<void()> Charge(Cost cost, const Request& request);
     ServerStore::Season SeasonAt(std::chrono::system_clock::time_point now) const;
 
     void Acknowledge(Call& call);
@@ -68,6 +80,9 @@ private:
     ServerSettings _settings;
     std::mutex _storeLock;
     ServerStore _store;
+    // Logs by account, or by address without a token; guests by address.
+    HourlyAllowance _logBytes;
+    HourlyAllowance _guests;
 };
 
 }

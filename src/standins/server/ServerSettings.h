@@ -7,6 +7,23 @@
 
 namespace Standins {
 
+// How much of the server one client may take. The defaults leave room for players on slow phones and for a household
+// behind one address; tests shorten them.
+struct ServerLimits {
+    // A connection with no request under way is closed after this.
+    std::chrono::milliseconds IdleTimeout{3000};
+    // For the whole head of a request, from its first byte, and for the start of a body or an answer.
+    std::chrono::milliseconds HeaderTimeout{5000};
+    // A body, and an answer, must move at least this fast once their time above is up.
+    std::size_t MinBytesPerSecond = std::size_t{8} * 1024;
+    // The connections one host may hold at once. Beyond them it is closed as soon as it is accepted.
+    std::size_t ConnectionsPerAddress = 32;
+    // What one account may log in an hour, and one address without a token.
+    std::size_t LogBytesPerHour = std::size_t{8} << 20;
+    // The guest accounts that one address may create in an hour.
+    std::size_t GuestsPerHour = 20;
+};
+
 // What an operator can say in the settings file. Every key is optional.
 struct ServerSettings {
     struct MaintenanceNotice {
@@ -29,6 +46,8 @@ struct ServerSettings {
     // The address that clients are told to use. Empty: the one they came in by.
     std::string PublicUrl;
     std::chrono::weekday RankResetDay = std::chrono::Tuesday;
+    // Not from the file.
+    ServerLimits Limits;
 };
 
 }

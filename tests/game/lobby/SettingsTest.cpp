@@ -37,6 +37,10 @@ TEST_F(NickName, PassesCharactersThenLengthThenWords) {
         {"<b>Ann", InvalidChar},
         {"Ann\xff", InvalidChar},
         {"Ann\U00020000", InvalidChar},
+        {"An\tn", InvalidChar},
+        {"An\u2028n", InvalidChar},
+        {"An\u200bn", InvalidChar},
+        {"\u202enuh", InvalidChar},
         {"A d\u00a0MINs", InvalidFormat},
         {"나는 운영자다", InvalidFormat},
     };

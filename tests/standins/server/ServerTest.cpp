@@ -1,95 +1,12 @@
-#include "standins/server/Server.h"
+#include "ServerTest.h"
 
 #include "engine/core/Bytes.h"
-#include "engine/platform/headless/TemporaryFolder.h"
-#include "standins/server/Database.h"
 #include "support/LogCapture.h"
-
-#include <gmock/gmock.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace Standins {
 namespace {
 
-namespace fs = std::filesystem;
-using namespace std::chrono;
-using Json = nlohmann::json;
 using testing::HasSubstr;
-
-class ServerTest : public testing::Test {
-protected:
-    struct Player {
-        std::string AuthId;
-        std::string Token;
-        std::int64_t Id = 0;
-    };
-
-    ServerTest() {
-        Options.Clock = [this] { return Now.load(); };
-        Restart();
-    }
-
-    void Restart() {
-        Running.reset();
-        Running.emplace(Options);
-    }
-
-    Json PostRaw(const std::string& endpoint, const std::string& body, const httplib::Headers& headers = {}) {
-        const auto result = httplib::Client(Running->Url()).Post("/" + endpoint, headers, body, "application/json");
-        if (!result)
-            return {{"error", {{"key", "no answer"}}}};
-        EXPECT_EQ(result->status, 200);
-        return Json::parse(result->body);
-    }
-
-    Json Post(const std::string& endpoint, const Json& body = Json::object(), const std::string& token = "") {
-        return PostRaw(endpoint, body.dump(), {{"Authorization", "Bearer " + token}, {"BundleVersion", "7"}});
-    }
-
-    httplib::Response Get(const std::string& path, const httplib::Headers& headers = {}) {
-        httplib::Client client(Running->Url());
-        client.set_url_encode(false);
-        return client.Get(path, headers).value();
-    }
-
-    Player Join(const std::string& guid) {
-        const std::string authId =
-            Post("account/create_guest", {{"create_guid", guid}})["content"]["create_result"]["authid"];
-        Json login = Post("account/login", {{"authid", authId}})["content"]["login_result"];
-        return {authId, login["token"], login["useridx"]};
-    }
-
-    Json Score(const Player& player, const std::string& name, const Json& score) {
-        return Post("rank/add_rank", {{"rank_point", score}, {"nickname", name}}, player.Token);
-    }
-
-    Json Board(const Player& player) { return Post("rank/get_rank_list", Json::object(), player.Token)["content"]; }
-
-    std::int64_t Rows(const std::string& table) {
-        return Database(Options.DataDirectory / "server.db")
-            .Run(("SELECT count(*) FROM " + table).c_str())[0]
-            .Number(0);
-    }
-
-    fs::path WriteFile(const std::string& name, const std::string& bytes) {
-        const fs::path file = Root / name;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
-    }
-
-    static std::string ErrorOf(const Json& envelope) { return envelope.value("/error/key"_json_pointer, ""); }
-
-    Engine::TemporaryFolder Folder;
-    fs::path Root = Folder.Path();
-    // A Monday.
-    std::atomic<system_clock::time_point> Now{sys_days(2027y / 1 / 4) + 12h};
-    ServerOptions Options{.DataDirectory = Root / "data", .ContentDirectory = Root / "content"};
-    std::optional<Server> Running;
-};
 
 TEST_F(ServerTest, RoutesToItselfAndPushesTheBundleAddressBeforeLogin) {
     EXPECT_EQ(Json::parse(Get("/zqk/1.0.0/2/version_routing_info.json").body)["url"], Running->Url());
@@ -147,7 +64,7 @@ TEST_F(ServerTest, BoardHoldsBestScoresAcrossARestartUntilTheWeekEnds) {
     const Player ann = Join("a");
     const Player bob = Join("b");
     Score(ann, "Ann", 100);
-    Score(bob, "Bob'); --", 300);
+    Score(bob, "Bob --", 300);
     Score(ann, "Ann", 300);
     Score(ann, "Anna", 50);
     Restart();
@@ -155,7 +72,7 @@ TEST_F(ServerTest, BoardHoldsBestScoresAcrossARestartUntilTheWeekEnds) {
     Json board = Board(ann);
     const Json second{{"name", "Anna"}, {"rank", 2}, {"score", 300}, {"user_id", ann.Id}};
     ASSERT_EQ(board["rank_list"].size(), 2U);
-    EXPECT_EQ(board["rank_list"][0]["name"], "Bob'); --");
+    EXPECT_EQ(board["rank_list"][0]["name"], "Bob --");
     EXPECT_EQ(board["rank_list"][1], second);
     EXPECT_EQ(board["my_rank"], second);
     EXPECT_EQ(board["season_end_time"], "2027-01-05T00:00:00.000Z");
@@ -166,6 +83,17 @@ TEST_F(ServerTest, BoardHoldsBestScoresAcrossARestartUntilTheWeekEnds) {
     EXPECT_TRUE(board["rank_list"].empty());
     EXPECT_EQ(board["my_rank"]["rank"], 0);
     EXPECT_EQ(board["season_end_time"], "2027-01-12T00:00:00.000Z");
+}
+
+TEST_F(ServerTest, ShowsNoNameThatHidesOrReordersText) {
+    const Player player = Join("a");
+    using namespace std::string_literals;
+    for (const std::string& name : {"Ann\0"s, "\u202enuh"s, "A\u200bnn"s, "An\nn"s, "An\tn"s, " Ann"s, "<b>"s})
+        EXPECT_EQ(ErrorOf(Score(player, name, 5)), "invalid_request") << name;
+    EXPECT_EQ(Rows("scores"), 0);
+    for (const std::string name : {"", "Monster12345", "물약 장인", "Zoe\u0308-_7"})
+        EXPECT_EQ(ErrorOf(Score(player, name, 5)), "") << name;
+    EXPECT_EQ(Board(player)["my_rank"]["name"], "Zoe\u0308-_7");
 }
 
 TEST_F(ServerTest, TakesEachActionLogOnceAndABadBatchNotAtAll) {

@@ -2,25 +2,9 @@
 
 #include "engine/core/Utf8.h"
 #include "game/data/tables/TableDataManager.h"
-
-#include <unicode/uchar.h>
+#include "kit/common/NameCharacters.h"
 
 #include <algorithm>
-
-namespace {
-
-bool IsWhiteSpace(char32_t character) {
-    return u_isUWhiteSpace(static_cast<UChar32>(character));
-}
-
-// Only those that take one UTF-16 unit, so that a name's length is its number of characters everywhere.
-bool IsNameCharacter(char32_t character) {
-    constexpr std::uint32_t WordCategories = U_GC_L_MASK | U_GC_MN_MASK | U_GC_ND_MASK | U_GC_PC_MASK;
-    return character == U'-' ||
-           (character <= U'\uffff' && (U_GET_GC_MASK(static_cast<UChar32>(character)) & WordCategories) != 0);
-}
-
-}
 
 NickNameValidationCheck::NickNameValidationCheck() {
     if (_nickNameFilter)
@@ -37,10 +21,9 @@ InputValidationResult NickNameValidationCheck::GetResult(const std::string& valu
     if (characters.empty())
         return Empty;
     const int length = static_cast<int>(characters.size());
-    const bool startsWithSpace = IsWhiteSpace(characters.front());
-    std::erase_if(characters, IsWhiteSpace);
-    if (startsWithSpace || !std::ranges::all_of(characters, IsNameCharacter))
+    if (!NameCharacters::HasOnlyNameCharacters(characters))
         return InvalidChar;
+    std::erase_if(characters, NameCharacters::IsNameSpace);
 
     const auto& constants = TableDataManager::Instance().ConstantDataTable;
     if (length < constants->GetInt(ConstantKey::Nickname_Length_Min))

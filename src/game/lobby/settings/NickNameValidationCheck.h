@@ -31,8 +31,8 @@ public:
     static bool IsValid(InputValidationResult result) { return result == InputValidationResult::Valid; }
 };
 
-// A nickname has letters of any script, digits, "_" and "-", and after the first of them white space too. Its limits
-// and forbidden words (InvalidFormat) come from the tables.
+// A nickname is made of the characters that NameCharacters allows, as the server checks too. Its limits and forbidden
+// words (InvalidFormat) come from the tables.
 class NickNameValidationCheck final : public InputValidationCheck {
 public:
     NickNameValidationCheck();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <unordered_map>
+
+namespace Standins {
+
+// How much each of many spenders may spend in an hour. What was spent comes back evenly over the hour, so the whole
+// allowance can go at once, and then a steady pace goes on for ever. Not safe across threads.
+class HourlyAllowance {
+public:
+    using Clock = std::chrono::system_clock;
+
+    explicit HourlyAllowance(double perHour) : _perHour(perHour) {}
+
+    bool Allows(const std::string& spender, double amount, Clock::time_point now);
+    void Spend(const std::string& spender, double amount, Clock::time_point now);
+
+private:
+    struct Spent {
+        double Amount = 0;
+        Clock::time_point At;
+    };
+
+    // What is still counted against the spender at `now`.
+    double Owed(Spent& spent, Clock::time_point now) const;
+    void Forget(Clock::time_point now);
+
+    double _perHour;
+    std::unordered_map<std::string, Spent> _spent;
+};
+
+}

@@ -1,0 +1,230 @@
+#include "ServerTest.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+using testing::HasSubstr;
+using testing::Not;
+
+// Unfriendly clients come from 127.0.0.2 and up, which Linux answers on loopback as it does 127.0.0.1, the address of
+// the honest player.
+namespace Standins {
+namespace {
+
+// A hand-made connection. Every wait in it is bounded.
+class RawClient {
+public:
+    RawClient(const std::string& from, int port, bool isBlocking = true) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        bind(_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        if (!isBlocking)
+            fcntl(_socket, F_SETFL, O_NONBLOCK);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+    }
+
+    RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+    ~RawClient() {
+        if (_socket >= 0)
+            close(_socket);
+    }
+
+    bool Send(std::string_view bytes) {
+        return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    bool IsConnectedWithin(milliseconds wait) const {
+        pollfd ready{.fd = _socket, .events = POLLOUT};
+        return poll(&ready, 1, static_cast<int>(wait.count())) == 1 && (ready.revents & POLLOUT) != 0;
+    }
+
+    // What the server sends until `expected` has come, the server closes, or `wait` is over. Sets `IsClosed`.
+    std::string Read(milliseconds wait, std::string_view expected = {}) {
+        std::string bytes;
+        const auto end = steady_clock::now() + wait;
+        for (auto left = wait; !IsClosed && left > 0ms; left = duration_cast<milliseconds>(end - steady_clock::now())) {
+            pollfd ready{.fd = _socket, .events = POLLIN};
+            if (poll(&ready, 1, static_cast<int>(left.count())) != 1)
+                break;
+            char chunk[4096];
+            const ssize_t size = recv(_socket, chunk, sizeof chunk, 0);
+            IsClosed = size <= 0;
+            bytes.append(chunk, static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+            if (!expected.empty() && bytes.find(expected) != std::string::npos)
+                break;
+        }
+        return bytes;
+    }
+
+    bool IsClosed = false;
+
+private:
+    int _socket;
+};
+
+std::string HostOf(int number) {
+    return fmt::format("127.0.0.{}", number);
+}
+
+class UnfriendlyClients : public ServerTest {
+protected:
+    UnfriendlyClients() {
+        Options.Settings.Limits = {.IdleTimeout = 300ms,
+                                   .HeaderTimeout = 300ms,
+                                   .MinBytesPerSecond = 1000,
+                                   .ConnectionsPerAddress = 8,
+                                   .LogBytesPerHour = 4000,
+                                   .GuestsPerHour = 3};
+        Restart();
+    }
+
+    RawClient Connect(int host, bool isBlocking = true) const { return {HostOf(host), Running->Port(), isBlocking}; }
+
+    // How long the honest player takes to join, log in and see the board.
+    milliseconds TimeToPlay() {
+        const auto start = steady_clock::now();
+        EXPECT_EQ(ErrorOf(Post("rank/get_rank_list", Json::object(), Join("honest").Token)), "");
+        return duration_cast<milliseconds>(steady_clock::now() - start);
+    }
+
+    static std::string Head(std::size_t bodyBytes, const std::string& endpoint = "account/login",
+                            const std::string& token = "") {
+        return fmt::format("POST /{} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n",
+                           endpoint, token, bodyBytes);
+    }
+
+    // One request on a connection of its own.
+    Json PostFrom(int host, const std::string& endpoint, const std::string& body, const std::string& token = "") const {
+        RawClient client = Connect(host);
+        client.Send(Head(body.size(), endpoint, token) + body);
+        const std::string answer = client.Read(2s, "}}");
+        const auto start = answer.find("\r\n\r\n");
+        const Json envelope =
+            start == std::string::npos ? Json() : Json::parse(answer.substr(start + 4), nullptr, false);
+        return envelope.is_object() ? envelope : Json{{"error", {{"key", "no answer"}}}};
+    }
+
+    // Sends each client one byte more every 50 ms, for at most `length`. Answers how many the server has closed.
+    static std::size_t Dribble(std::vector<RawClient>& clients, const std::string& bytes, milliseconds length) {
+        std::vector<std::size_t> sent(clients.size());
+        std::vector<bool> isOpen(clients.size(), true);
+        for (const auto end = steady_clock::now() + length; steady_clock::now() < end;) {
+            for (std::size_t i = 0; i < clients.size(); ++i)
+                isOpen[i] = isOpen[i] && clients[i].Send(bytes.substr(sent[i]++ % bytes.size(), 1));
+            std::this_thread::sleep_for(50ms);
+        }
+        return std::ranges::count(isOpen, false);
+    }
+};
+
+TEST_F(UnfriendlyClients, SlowOnesAreCutOffAndHoldNoOneUp) {
+    std::vector<RawClient> slow;
+    for (int i = 0; i < 16; ++i)
+        slow.push_back(Connect(2 + i % 2));
+    for (int i = 8; i < 16; ++i)
+        ASSERT_TRUE(slow[i].Send(Head(1'000'000)));
+    std::size_t closed = 0;
+    std::jthread dribbling([&] { closed = Dribble(slow, Head(1'000'000) + "{}", 3s); });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(TimeToPlay(), 1500ms);
+    dribbling.join();
+    EXPECT_EQ(closed, slow.size());
+
+    // Refused from its head alone.
+    RawClient greedy = Connect(4);
+    ASSERT_TRUE(greedy.Send(Head(std::size_t{1} << 30)));
+    EXPECT_THAT(greedy.Read(1s), HasSubstr("invalid_request"));
+    EXPECT_TRUE(greedy.IsClosed);
+}
+
+TEST_F(UnfriendlyClients, IdleOnesAreClosedAndHoldNoOneUp) {
+    std::vector<RawClient> idle;
+    for (int host = 2; host < 12; ++host) {
+        for (int i = 0; i < 12; ++i)
+            idle.push_back(Connect(host));
+    }
+    EXPECT_LT(TimeToPlay(), 1000ms);
+    // Those beyond the eight of each host at once, the others when they have been idle too long.
+    for (RawClient& client : idle) {
+        client.Read(1s);
+        EXPECT_TRUE(client.IsClosed);
+    }
+
+    // An honest one is served again and again on one connection, and then closed too.
+    RawClient player = Connect(1);
+    const std::string login = R"({"authid":"x"})";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(player.Send(Head(login.size()) + login));
+        EXPECT_THAT(player.Read(1s, "}}"), HasSubstr("invalid_authid"));
+        EXPECT_FALSE(player.IsClosed);
+    }
+    player.Read(1s);
+    EXPECT_TRUE(player.IsClosed);
+}
+
+TEST_F(UnfriendlyClients, ABurstOfConnectionsIsQueued) {
+    std::vector<RawClient> burst;
+    for (int i = 0; i < 500; ++i)
+        burst.push_back(Connect(2 + i % 50, false));
+    // Before a lost handshake is tried again.
+    const auto end = steady_clock::now() + 500ms;
+    const auto established = std::ranges::count_if(burst, [&](const RawClient& client) {
+        return client.IsConnectedWithin(std::max(duration_cast<milliseconds>(end - steady_clock::now()), 0ms));
+    });
+    EXPECT_EQ(established, std::ssize(burst));
+}
+
+TEST_F(UnfriendlyClients, OneAddressWritesLittleWithoutAToken) {
+    const auto batch = [](int first) {
+        Json logs = Json::array();
+        for (int i = first; i < first + 10; ++i)
+            logs.push_back({{"srl", fmt::format("{:06}", i)}, {"action", std::string(50, 'x')}});
+        return Json{{"logs", logs}}.dump();
+    };
+    Options.Settings.Limits.LogBytesPerHour = batch(0).size() * 7 / 2;
+    Restart();
+    const auto sendFrom = [&](int host, int first, const std::string& token = "") {
+        return ErrorOf(PostFrom(host, "log/client_actions", batch(first), token));
+    };
+    for (int first = 0; first < 30; first += 10)
+        EXPECT_EQ(sendFrom(2, first), "") << first;
+    EXPECT_EQ(sendFrom(2, 30), "too_many_requests");
+    EXPECT_EQ(sendFrom(3, 40), "");
+
+    // A player has an allowance of his own, wherever he is.
+    const Player player = Join("a");
+    for (int first = 100; first < 130; first += 10)
+        EXPECT_EQ(sendFrom(2, first, player.Token), "") << first;
+    EXPECT_EQ(sendFrom(3, 130, player.Token), "too_many_requests");
+    EXPECT_EQ(Rows("action_logs"), 70);
+
+    // A third of the hour gives back a third of the allowance.
+    Now = Now.load() + 20min;
+    EXPECT_EQ(sendFrom(2, 200), "");
+    EXPECT_EQ(sendFrom(2, 210), "too_many_requests");
+}
+
+TEST_F(UnfriendlyClients, OneAddressMakesAFewAccountsAnHour) {
+    const auto createFrom = [&](int host) {
+        return ErrorOf(PostFrom(host, "account/create_guest", R"({"create_guid":""})"));
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(createFrom(2), "") << i;
+    EXPECT_EQ(createFrom(2), "too_many_requests");
+    EXPECT_EQ(createFrom(3), "");
+    EXPECT_EQ(Rows("accounts"), 4);
+    Now = Now.load() + 20min;
+    EXPECT_EQ(createFrom(2), "");
+    EXPECT_EQ(createFrom(2), "too_many_requests");
+}
+
+}
+}
