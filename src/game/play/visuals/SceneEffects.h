@@ -25,9 +25,11 @@ public:
 private:
     // Also as it starts, so that the first layout is already right.
     void OnStart() override { SetResolution(); }
-    void OnFrame() override { SetResolution(); }
+    void OnEnable() override;
+    void OnDisable() override { _screenChange.Disconnect(); }
 
     glm::vec2 _screenSize{0};
+    Engine::Connection _screenChange;
     std::optional<glm::vec3> _designedPosition;
 };
 
