@@ -27,6 +27,7 @@ public:
 private:
     // Also as it starts, so that the first layout is already right.
     void OnStart() override { SetResolution(); }
+    void OnFrame() override { SetResolution(); }
     void OnEnable() override;
     void OnDisable() override { _screenChange.Disconnect(); }
 
