@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/app/AppStateUpdater.h"
 #include "game/app/AppStates.h"
 #include "game/app/title/UITermsAgree.h"
@@ -100,6 +101,27 @@ protected:
     using EngineTest::Tap;
     void Tap(Engine::Node& node) {
         Tap(node.FindAbove<Engine::Canvas>()->ScreenRect(Engine::UiRect::Of(node)).Center());
+    }
+
+    // For each shape, the points near the screen's edges that no picture under the scene's backdrop covers.
+    std::vector<std::string> BareEdges(std::initializer_list<glm::ivec2> sizes) {
+        std::vector<std::string> bare;
+        for (const glm::ivec2 size : sizes) {
+            GetPlatform().GetDisplay().Resize(size);
+            RunFrames(1);
+            Engine::Node& backdrop = *Engine::Ref(Engine::Service<Engine::World>().FindNode("Backdrop"));
+            const Engine::Rect screen = Engine::UiRect::Of(backdrop).WorldBounds();
+            const auto images = backdrop.FindAllBelow<Engine::Image>();
+            for (const glm::vec2 share :
+                 {glm::vec2(0.5f, 0.999f), {0.001f, 0.999f}, {0.5f, 0.001f}, {0.001f, 0.001f}, {0.999f, 0.5f}}) {
+                const glm::vec2 point = screen.Min + share * screen.Size();
+                if (std::ranges::none_of(images, [&](const Engine::Image* image) {
+                        return image->GetRect().WorldBounds().Contains(point);
+                    }))
+                    bare.push_back(fmt::format("{}x{} at {}, {}", size.x, size.y, share.x, share.y));
+            }
+        }
+        return bare;
     }
 
     // Quits, and is ready for another Launch on the same data folder.

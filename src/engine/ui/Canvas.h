@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/DesignedScreen.h"
 #include "engine/ui/UiComponent.h"
 
 namespace Engine {
@@ -32,7 +33,7 @@ public:
     Rect ScreenRect(const UiRect& rect) const;
 
     // The part of the screen that is always there: on other shapes the canvas grows wider or taller.
-    glm::vec2 ReferenceSize{720.0f, 1280.0f};
+    glm::vec2 ReferenceSize = DesignedScreen::Size;
     // Stays where its node is, at the node's scale (0.01 gives art its usual size), and does not cover the view.
     bool InWorld = false;
     bool OwnSorting = false;

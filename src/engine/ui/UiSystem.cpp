@@ -2,6 +2,8 @@
 
 #include "engine/async/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 
@@ -11,11 +13,19 @@
 namespace Engine {
 
 UiSystem::UiSystem() {
-    _layoutPhase = Runtime::On(Phase::Layout).Connect([this] {
-        FitCanvases();
-        BeforeDrawing.Emit();
-        RunDueLayouts();
-    });
+    _inputPhase = Runtime::On(Phase::Input).Connect([this] { NoticeScreenSize(); });
+    // Again once everything has moved, for cameras that move or zoom and for what the frame has changed.
+    _layoutPhase = Runtime::On(Phase::Layout).Connect([this] { Refresh(); });
+}
+
+void UiSystem::NoticeScreenSize() {
+    const glm::ivec2 size = Service<Platform>().GetDisplay().Frame().Size();
+    if (size == std::exchange(_screenSize, size))
+        return;
+    // What fits the screen measures the canvases, and a camera that it zooms moves them: they fit before and after.
+    FitCanvases();
+    ScreenChanged.Emit();
+    Refresh();
 }
 
 void UiSystem::Refresh() {

@@ -31,12 +31,16 @@ public:
     // Back to front.
     std::vector<Canvas*> SortingCanvases() const;
 
-    // Once a frame, after the canvases were fitted to the screen and before they are laid out and drawn.
-    Signal<> BeforeDrawing;
+    // At the start of a frame whose display's frame has another size than the last one's, before input reaches the
+    // widgets and before any component runs, with the canvases fitted to it. What fits the screen fits itself anew
+    // here; the canvases fit again after it, and the layouts that this makes due run at once. So the whole frame sees
+    // the new shape: a follower that lays itself over its target as the frame ends is right in the first frame drawn.
+    Signal<> ScreenChanged;
 
 private:
     friend class Canvas;
 
+    void NoticeScreenSize();
     void FitCanvases();
     void RunDueLayouts();
     static void RunPass(Node& node, int axis, bool arranging);
@@ -45,6 +49,8 @@ private:
     std::vector<Ref<Node>> _due;
     Node* _layingOut = nullptr;
     std::size_t _layoutCount = 0;
+    glm::ivec2 _screenSize{0};
+    Connection _inputPhase;
     Connection _layoutPhase;
 };
 

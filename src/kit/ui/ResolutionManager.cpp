@@ -23,8 +23,15 @@ Rect ResolutionManager::GetSafeArea() {
     return {(safe.Min - frame.Min) / size, (safe.Max - frame.Min) / size};
 }
 
+Connection ResolutionManager::FollowScreenSize(std::function<void()> refit) {
+    const auto resolution = Instance();
+    return resolution ? resolution->ScreenSizeChangedCallback.Connect(std::move(refit)) : Connection();
+}
+
 void ResolutionManager::OnEnable() {
-    _beforeDrawing = Service<UiSystem>().BeforeDrawing.Connect([this] { CheckScreenSize(); });
+    _screenChange = Service<UiSystem>().ScreenChanged.Connect([this] { CheckScreenSize(); });
+    // The engine may have seen the screen's size before there was an instance.
+    CheckScreenSize();
 }
 
 void ResolutionManager::CheckScreenSize() {

@@ -4,7 +4,7 @@
 
 namespace Mox::UI {
 
-// Notices that the screen has changed size, before the UI is drawn.
+// Notices that the screen has changed size, at the start of the frame (UiSystem::ScreenChanged).
 class ResolutionManager final : public Common::SingletonMono<ResolutionManager> {
 public:
     static void InitializeOnLoad() { Instance(); }
@@ -17,16 +17,18 @@ public:
     static Engine::Rect GetSafeArea();
 
     Engine::Signal<> ScreenSizeChangedCallback;
+    // Connects to ScreenSizeChangedCallback; nothing when there is no instance.
+    static Engine::Connection FollowScreenSize(std::function<void()> refit);
 
 private:
     void OnEnable() override;
-    void OnDisable() override { _beforeDrawing.Disconnect(); }
+    void OnDisable() override { _screenChange.Disconnect(); }
     void CheckScreenSize();
     void OnResolution() { ScreenSizeChangedCallback.Emit(); }
 
     int _lastScreenWidth = 0;
     int _lastScreenHeight = 0;
-    Engine::Connection _beforeDrawing;
+    Engine::Connection _screenChange;
 };
 
 }

@@ -15,15 +15,6 @@ ENGINE_DESCRIBE(StrechImage, Engine::UiComponent) {}
 
 namespace Mox::UI {
 
-namespace {
-
-Connection FollowScreenSize(std::function<void()> refit) {
-    const auto resolution = ResolutionManager::Instance();
-    return resolution ? resolution->ScreenSizeChangedCallback.Connect(std::move(refit)) : Connection();
-}
-
-}
-
 void UISafeAreaController::OnCreate() {
     UiComponent::OnCreate();
     const UiRect& rect = GetRect();
@@ -36,7 +27,7 @@ void UISafeAreaController::OnCreate() {
 
 void UISafeAreaController::OnEnable() {
     OnResolution();
-    _screenChange = FollowScreenSize([this] { OnResolution(); });
+    _screenChange = ResolutionManager::FollowScreenSize([this] { OnResolution(); });
 }
 
 void UISafeAreaController::OnRectReset() {
@@ -58,7 +49,7 @@ void UISafeAreaController::ApplySafeAreaPosition(UiRect& rt) {
 
 void UIBackgroundSafeAreaControl::OnEnable() {
     Init();
-    _screenChange = FollowScreenSize([this] { Init(); });
+    _screenChange = ResolutionManager::FollowScreenSize([this] { Init(); });
 }
 
 void UIBackgroundSafeAreaControl::Init() {

@@ -1,4 +1,6 @@
+#include "engine/async/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "support/UiTest.h"
@@ -90,6 +92,22 @@ TEST_F(UiLayout, AColumnGrowsWithItsWrappedTextAndThenRests) {
     Service<Renderer>().Prepare();
     EXPECT_EQ(work(), before);
     EXPECT_EQ(Find<Label>("Text").Layout().Characters()[0].Corners[0], glm::vec2(-7, -7));
+}
+
+// What lays itself over something else as the frame ends, as the tutorial's holes and the hud's gauges do, finds the
+// canvas fitted and laid out for a new shape in the first frame of it, and so does a press in that frame.
+TEST_F(UiLayout, TheFirstFrameOfANewShapeIsLaidOutForItBeforeAnythingRuns) {
+    Node& corner = Show(R"({"Name": "A", "Components": {"UiRect": {"Anchor": "TopRight", "Size": [20, 20]}}})");
+    corner.Add<Image>();
+    std::vector<std::array<int, 4>> followed;
+    std::vector<const Node*> pressed;
+    const Connection late = Runtime::On(Phase::LateFrame).Connect([&] { followed.push_back(Place("A")); });
+    const Connection ui =
+        Runtime::On(Phase::Ui).Connect([&] { pressed.push_back(Service<UiSystem>().HitTest({1070, 2510})); });
+    GetPlatform().GetDisplay().Resize({1080, 2520});
+    RunFrames(1);
+    EXPECT_THAT(followed, ElementsAre(ElementsAre(1050, 2490, 30, 30)));
+    EXPECT_THAT(pressed, ElementsAre(&corner));
 }
 
 struct TallScreen : Testing::UiTest {

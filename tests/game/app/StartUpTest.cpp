@@ -99,6 +99,13 @@ TEST_F(StartUp, TheTitleFollowsTheStatesAndWaitsForTheTerms) {
     EXPECT_TRUE(IsIn<AppState_Lobby>());
 }
 
+// Whatever the window's shape, the title's picture reaches every edge of the screen, with no band of bare background.
+TEST_F(StartUp, TheTitlesPictureFillsScreensOfEveryShape) {
+    Launch({.Offline = true});
+    WaitFor<UITitleWindow>();
+    EXPECT_THAT(BareEdges({{400, 1000}, {600, 2000}, {1080, 2520}, {960, 540}, {540, 960}}), IsEmpty());
+}
+
 TEST_F(StartUp, InputsActOnlyInTheirOwnStates) {
     Launch({.Offline = true});
     WaitFor<UITermsAgree>();

@@ -48,19 +48,7 @@ TEST_F(Lobby, PlayingTakesAHeartOrAPeriodOfThem) {
 // Whatever the window's shape, the lobby's picture reaches every edge of the screen, with no band of bare background.
 TEST_F(Lobby, ThePictureFillsScreensOfEveryShape) {
     StartInLobby({.Offline = true});
-    Engine::Node& backdrop = *Engine::Ref(Engine::Service<Engine::World>().FindNode("Backdrop"));
-    for (const glm::ivec2 size : {glm::ivec2(400, 1000), {1080, 2520}, {960, 540}, {540, 960}}) {
-        GetPlatform().GetDisplay().Resize(size);
-        RunFrames(3);
-        const Engine::Rect screen = Engine::UiRect::Of(backdrop).WorldBounds();
-        for (const glm::vec2 share : {glm::vec2(0.5f, 0.999f), {0.001f, 0.999f}, {0.5f, 0.001f}, {0.999f, 0.5f}}) {
-            const glm::vec2 point = screen.Min + share * screen.Size();
-            const auto images = backdrop.FindAllBelow<Engine::Image>();
-            EXPECT_TRUE(std::ranges::any_of(
-                images, [&](const Engine::Image* image) { return image->GetRect().WorldBounds().Contains(point); }))
-                << size.x << "x" << size.y << " at " << share.x << ", " << share.y;
-        }
-    }
+    EXPECT_THAT(BareEdges({{400, 1000}, {600, 2000}, {1080, 2520}, {960, 540}, {540, 960}}), IsEmpty());
 }
 
 TEST_F(Lobby, TheHiddenDevelopersRowPlaysAnyStageThatExists) {

@@ -80,7 +80,8 @@ TEST_F(PlayTutorialTest, TheHandLeadsToABlueHitAndARedOne) {
     ExpectPlayIsFree();
 }
 
-// A window that changes shape while the hand points leaves the hand on what it points at, and the tutorial goes on.
+// A window that changes shape while the hand points leaves the hand on what it points at, from the first frame of the
+// new shape, and the tutorial goes on.
 TEST_F(PlayTutorialTest, TheHandKeepsToItsTargetWhenTheWindowChangesShape) {
     EnterStage(FirstStage);
     std::vector<MonsterColorType> hits;
@@ -97,7 +98,7 @@ TEST_F(PlayTutorialTest, TheHandKeepsToItsTargetWhenTheWindowChangesShape) {
     const std::vector<glm::vec3> shown = places();
     for (const glm::ivec2 size : {glm::ivec2(1080, 2520), {960, 540}, {540, 960}}) {
         GetPlatform().GetDisplay().Resize(size);
-        RunFrames(3);
+        RunFrames(1);
         const std::vector<glm::vec3> now = places();
         ASSERT_EQ(now.size(), shown.size());
         for (std::size_t i = 0; i < now.size(); ++i)

@@ -8,9 +8,9 @@
 namespace Game::Battle {
 namespace {
 
-constexpr float PixelsPerUnit = 100;
-// The view in which TargetRoot stays at the origin.
-constexpr float ReferenceOrthoSize = 2.24f;
+// The battle's art stands on TargetRoot, which keeps this height above the lower edge of the view. A taller screen
+// gives the view more height (Engine::DesignedScreen), which shows as more sky.
+constexpr float RootAboveLowerEdge = 2.24f;
 
 }
 
@@ -25,8 +25,8 @@ void CameraController::Init(Battle::BattleArea& battleArea, Row<StageDataTableRe
 
 void CameraController::SetRenderTexture(std::shared_ptr<Engine::RenderTexture> rt, Engine::UiRect& rtRect) {
     Cam->Target = std::move(rt);
-    Cam->OrthographicSize = std::trunc(rtRect.Size().y) / PixelsPerUnit * 0.5f;
-    TargetRoot->SetPosition({0, ReferenceOrthoSize - Cam->OrthographicSize, 0});
+    Cam->OrthographicSize = std::trunc(rtRect.Size().y) / Engine::PixelsPerUnit * 0.5f;
+    TargetRoot->SetPosition({0, RootAboveLowerEdge - Cam->OrthographicSize, 0});
     _rtRect = rtRect;
 }
 

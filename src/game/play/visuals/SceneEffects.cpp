@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/play/settings/ViewSettings.h"
+#include "kit/ui/ResolutionManager.h"
 
 namespace Game {
 namespace {
@@ -48,6 +49,11 @@ ENGINE_DESCRIBE(Game::SpriteColorProxy, Engine::Component) {
 }
 // The battle's unit art knows it by this name.
 ENGINE_ALIAS(Game::SpriteColorProxy, Game::SpriteRendererProxy);
+
+void CameraResolution::OnEnable() {
+    // Before the canvases fit themselves to this camera anew.
+    _screenChange = Mox::UI::ResolutionManager::FollowScreenSize([this] { SetResolution(); });
+}
 
 void CameraResolution::SetResolution() {
     const glm::vec2 screen = Engine::Service<Engine::Platform>().GetDisplay().Frame().Size();

@@ -3,6 +3,7 @@
 #include "engine/animation/SequenceController.h"
 #include "engine/core/Curve.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/DesignedScreen.h"
 #include "game/play/ITouch.h"
 
 #include <optional>
@@ -17,17 +18,21 @@ public:
 
     void SetResolution();
 
-    float PixelsToUnit = 0;
-    glm::vec2 ReferenceSize{0};
-    // A taller screen then shows more above, and the lower edge of the view stays where the reference size puts it.
+    float PixelsToUnit = Engine::PixelsPerUnit;
+    glm::vec2 ReferenceSize = Engine::DesignedScreen::Size;
+    // A taller screen then shows more above only: the camera rises as much as it zooms out, so the lower edge of the
+    // view stays where the reference size puts it.
     bool KeepsBottom = false;
 
 private:
     // Also as it starts, so that the first layout is already right.
     void OnStart() override { SetResolution(); }
     void OnFrame() override { SetResolution(); }
+    void OnEnable() override;
+    void OnDisable() override { _screenChange.Disconnect(); }
 
     glm::vec2 _screenSize{0};
+    Engine::Connection _screenChange;
     std::optional<glm::vec3> _designedPosition;
 };
 

@@ -3,8 +3,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/play/hud/BossGauge.h"
 #include "game/play/hud/GameTopUI.h"
+#include "game/play/hud/MonsterGauge.h"
 #include "game/play/monsters/VoppyArea.h"
 #include "game/play/monsters/VoppyMonster.h"
+#include "game/play/settings/ViewSettings.h"
 
 namespace Game {
 namespace {
@@ -53,6 +55,27 @@ TEST_F(Layout, ATallScreenGivesItsHeightToTheBattle) {
         EXPECT_NEAR(TapArea(*Monsters().front()).Min.y, monsters, 1) << size.x << "x" << size.y;
         EXPECT_NEAR(OnScreen(battle).Min.y, divider, 1) << size.x << "x" << size.y;
         EXPECT_NEAR(OnScreen(battle).Max.y, static_cast<float>(size.y) * UnitsPerPixel(), 1);
+    }
+}
+
+// Each monster's gauge stands on its monster from the first frame of a new shape.
+TEST_F(Layout, TheGaugesKeepToTheirMonstersFromTheFirstFrameOfANewShape) {
+    Begin();
+    const glm::vec2 offset = HudSettings::Get().MonsterGaugeHud.Offset;
+    for (const glm::ivec2 size : {glm::ivec2(1080, 2520), {960, 540}, {400, 1000}, {540, 960}}) {
+        GetPlatform().GetDisplay().Resize(size);
+        RunFrames(1);
+        const std::vector<UI_Monster_Gauge*> gauges = Engine::Service<Engine::World>().FindAll<UI_Monster_Gauge>();
+        ASSERT_EQ(gauges.size(), Monsters().size());
+        for (const UI_Monster_Gauge* gauge : gauges) {
+            const glm::vec2 foot = glm::vec2(gauge->GetNode().WorldPosition()) - offset;
+            EXPECT_TRUE(std::ranges::any_of(Monsters(),
+                                            [&](const auto& monster) {
+                                                return glm::distance(
+                                                           foot, glm::vec2(monster->GetNode().WorldPosition())) < 0.01f;
+                                            }))
+                << size.x << "x" << size.y;
+        }
     }
 }
 
