@@ -52,6 +52,7 @@ redBucket="${red% *} $bucketY"
 # Each tap below is where the hand or the hole of that step is; every step waits for it.
 layout journey <<END
 until UITermsAgree 20
+wait 0.5
 tap OnClickAgree
 until Goblins 30
 wait 0.5
@@ -96,10 +97,8 @@ until UIRewardCollectPopup 3
 wait 1
 screen
 tap OnClickCollect
-wait 1
-key back
-key back
-wait 1
+gone UIEffectWrapper 5
+lobby
 key back
 wait 1
 screen

@@ -45,7 +45,7 @@ struct UIStack : Testing::UiTest {
             .AddTemplate("plain", R"({"Components": {"UiRect": {}}, "Children": [
                 {"Name": "_caption", "Active": false, "Components": {"Label": {}}}]})")
             .AddTemplate("animated", R"({"Template": "templates/ui/Popup",
-                "Components": {"ProbePopup": {"CloseAnimation": "CloseAnimation"}}})")
+                "Components": {"ProbePopup": {"OpenAnimation": "OpenAnimation", "CloseAnimation": "CloseAnimation"}}})")
             .Mount();
         Await(Ostrel::AssetService::Initialize());
         ProbePopup::Heard.clear();
@@ -119,6 +119,26 @@ TEST_F(UIStack, TheBackKeyGoesToTheTopPopupOrToEveryoneAndATapToEveryPopup) {
     Open("screen", SYSTEM, "screen");
     HitKey(Key::Back);
     EXPECT_EQ(Heard(), "screen:back b:back c:back a:back ");
+}
+
+// A tap aimed at what opened a popup must not land on it: it takes no press until its opening animation has ended, nor
+// one that began before it opened, on its controls or on the background behind it.
+TEST_F(UIStack, APopupTakesNoPressWhileItOpensNorOneThatBeganBeforeIt) {
+    Open("a", BASE, "", "animated");
+    Tap({20, 20});
+    RunFrames(5);
+    Tap({20, 20});
+    EXPECT_EQ(Heard(), "");
+    RunSeconds(0.3);
+    Tap({20, 20});
+    EXPECT_EQ(Heard(), "a:back ");
+
+    Press({20, 20});
+    Open("b");
+    Release({20, 20});
+    EXPECT_EQ(Heard(), "");
+    Tap({20, 20});
+    EXPECT_EQ(Heard(), "a:back b:back ");
 }
 
 TEST_F(UIStack, AnInputLockCoversThePopupUntilItIsLifted) {
