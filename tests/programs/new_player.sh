@@ -157,8 +157,16 @@ for _ in {1..6}; do
     tap "$collect"
     sleep 0.5
 done
-xdotool key --window "$WINDOW" Escape
-eventually "the attendance did not close" times 2 "Complete Handle Event AttendanceReward"
+# While the coins fly in, the back key reaches nothing: it is pressed again until the attendance has closed.
+escapes() {
+    for _ in {1..5}; do
+        xdotool key --window "$WINDOW" Escape
+        sleep 1
+        eval "$1" && return
+    done
+    return 1
+}
+eventually "the attendance did not close" escapes 'times 2 "Complete Handle Event AttendanceReward"'
 sleep 1
 
 # Whether a popup is open the lobby shows by its dimming, seen at its left edge, where no popup reaches.
