@@ -16,8 +16,9 @@ from playtest import BELONGINGS, Failure, Game, payments, program, require, run_
 PLAYTEST = program("dev")
 GAPS = range(1, size("DOUBLE_TAP_GAPS", 10) + 1)
 SETTLE = "wait 4"
-# Tries of one tap before the one that counts: the first use up the items that a new player owns.
-WARM_UP = 5
+# Tries of one tap, of which the last counts and must agree with the one before. A new player's first visit differs,
+# and the item cases first use up the three of each item that a new player owns.
+TRIES, ITEM_TRIES = 2, 5
 
 
 def cheat(**values):
@@ -33,7 +34,7 @@ STORE = opened("tap UILobbyMain/OnClickStore")
 OFFLINE = ["network off"]
 PAUSED = ["stage 3", "wait 4", "tap GameUI/OnClickBackButton", "wait 0.6"]
 
-# (what, how to get to the button, the button as PATH/HANDLER: the path is any part of the button's)
+# (what, how to get to the button, the button as PATH/HANDLER: the path is any part of the button's[, tries])
 BUTTONS = [
     ("play", [], "UILobbyMain/OnClickEnterGame"),
     ("play without a heart", cheat(Heart=0), "UILobbyMain/OnClickEnterGame"),
@@ -61,10 +62,10 @@ BUTTONS = [
     ("pause", ["stage 3", "wait 4"], "GameUI/OnClickBackButton"),
     ("leave", PAUSED, "UISettingsInGamePopUp/OnClickExit"),
     ("give up", [*OFFLINE, *PAUSED, "tap UISettingsInGamePopUp/OnClickExit", "wait 0.6"], "UIExitInGamePopUp/OnClickGiveUp"),
-    ("an item to buy", ["stage 3", "wait 4"], "Items/ItemButton/OnClick"),
+    ("an item to buy", ["stage 3", "wait 4"], "Items/ItemButton/OnClick", ITEM_TRIES),
     ("an item short of coins",
      [*cheat(Coin=0), "stage 3", "wait 4", "tap ItemButton", "wait 0.6"],
-     "UIPurchaseItemInGamePopUp/OnClickBuyGold"),
+     "UIPurchaseItemInGamePopUp/OnClickBuyGold", ITEM_TRIES),
     ("stage clear", [*OFFLINE, "stage 1", "bot 8", "wait 1"], "UIStageClearPopUp/OnClickButton"),
 ]
 
@@ -101,13 +102,13 @@ def attempt(game, folder, setup, target, gap):
 
 
 def check(folder, button):
-    name, setup, target = button
+    name, setup, target, tries = (*button, TRIES)[:4]
     with Game(PLAYTEST, folder, "--seed", 3) as game:
         game.do("tutorials done")
-        tries = [attempt(game, folder, setup, target, None) for _ in range(WARM_UP)]
-        once = tries[-1]
+        ones = [attempt(game, folder, setup, target, None) for _ in range(tries)]
+        once = ones[-1]
         require(once, f"no button {target} is on the screen")
-        require(tries[-2] == once, f"'{name}': one tap gives {tries[-2]}, then {once}")
+        require(ones[-2] == once, f"'{name}': one tap gives {ones[-2]}, then {once}")
         for gap in GAPS:
             twice = attempt(game, folder, setup, target, gap)
             if twice != once:
