@@ -52,6 +52,7 @@ redBucket="${red% *} $bucketY"
 # Each tap below is where the hand or the hole of that step is; every step waits for it.
 layout journey <<END
 until UITermsAgree 20
+wait 0.5
 tap OnClickAgree
 until Goblins 30
 wait 0.5
@@ -96,10 +97,8 @@ until UIRewardCollectPopup 3
 wait 1
 screen
 tap OnClickCollect
-wait 1
-key back
-key back
-wait 1
+gone UIEffectWrapper 5
+lobby
 key back
 wait 1
 screen
@@ -154,12 +153,22 @@ eventually "the lobby did not open again" times 2 "AppState_Lobby Enter"
 # Now the lobby hands out the first day's gift, in a popup of its own over the attendance.
 eventually "the first day's gift did not come" times 2 "Start Handle Event AttendanceReward"
 sleep 1
-for _ in {1..6}; do
-    tap "$collect"
-    sleep 0.5
-done
-xdotool key --window "$WINDOW" Escape
-eventually "the attendance did not close" times 2 "Complete Handle Event AttendanceReward"
+# A popup takes no tap while it springs in, nor does the back key reach anything while the coins fly in, and on a busy
+# machine both take long: Collect and the back key go in turn until the attendance has closed. Once the gift's popup
+# has gone, Collect's place on the attendance is a gap between its steps.
+collects() {
+    for _ in {1..8}; do
+        tap "$collect"
+        sleep 0.5
+        xdotool key --window "$WINDOW" Escape
+        for _ in {1..10}; do
+            sleep 0.5
+            eval "$1" && return
+        done
+    done
+    return 1
+}
+eventually "the attendance did not close" collects 'times 2 "Complete Handle Event AttendanceReward"'
 sleep 1
 
 # Whether a popup is open the lobby shows by its dimming, seen at its left edge, where no popup reaches.

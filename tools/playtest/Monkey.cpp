@@ -35,6 +35,8 @@ public:
             _driver.HitKey(PlayKeys[_random() % PlayKeys.size()]);
         else if (choice < 0.25f)
             Drag();
+        else if (choice < 0.35f)
+            DoubleTap(choice < 0.32f ? AnyButton() : Anywhere());
         else
             _driver.Tap(choice < 0.6f ? AnyButton() : Anywhere());
         _driver.RunFrames(_random.Range(1, 15));
@@ -52,6 +54,13 @@ private:
         if (buttons.empty())
             return Anywhere();
         return ScreenRectOf(*buttons[_random() % buttons.size()]).Center();
+    }
+
+    // The second lands 1 to 6 frames after the first has let go, where whatever the first opened may lie by then.
+    void DoubleTap(glm::vec2 at) {
+        _driver.Tap(at);
+        _driver.RunFrames(_random.Range(0, 6));
+        _driver.Tap(at);
     }
 
     void Drag() {

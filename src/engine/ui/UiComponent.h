@@ -9,6 +9,7 @@ namespace Engine {
 class Canvas;
 class DrawList;
 class Material;
+struct UiEvent;
 
 // What a node hands down to everything drawn under it.
 struct InheritedLook {
@@ -30,6 +31,10 @@ public:
     Canvas* GetCanvas() const;
     // Through that canvas's camera.
     glm::vec2 ScreenToWorld(glm::vec2 point) const;
+
+    // False keeps this press, and the click that it would make, from the node and everything under it. The widgets
+    // still catch it, so it reaches nothing behind them either.
+    virtual bool TakesPress(const UiEvent& /*press*/) const { return true; }
 
 protected:
     friend class Canvas;

@@ -13,6 +13,8 @@ struct UiEvent {
     int PointerId = 0;
     glm::vec2 Position{0.0f};
     glm::vec2 PressPosition{0.0f};
+    // The frame in which the press began.
+    std::int64_t PressFrame = 0;
     // Since the last event; notches for OnScroll; the direction for OnMove.
     glm::vec2 Delta{0.0f};
     // The widget's node under the pointer.

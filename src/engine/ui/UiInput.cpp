@@ -1,6 +1,7 @@
 #include "engine/ui/UiInput.h"
 
 #include "engine/async/Runtime.h"
+#include "engine/async/Time.h"
 #include "engine/core/Describe.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,18 @@ bool IsDrag(const Node& node, const UiEvent& event) {
         return canvas->Root().GetRect().WorldToLocal(canvas->ScreenToWorld(point));
     };
     return glm::distance(inCanvas(event.Position), inCanvas(event.PressPosition)) >= DragThreshold;
+}
+
+// Whether every enabled UI component at and above the node lets the press through.
+bool TakesPress(const Node* node, const UiEvent& press) {
+    for (; node; node = node->Parent()) {
+        for (const Component* component : node->Components()) {
+            const auto* part = dynamic_cast<const UiComponent*>(component);
+            if (part && part->IsEnabled() && !part->TakesPress(press))
+                return false;
+        }
+    }
+    return true;
 }
 
 }
@@ -105,11 +118,16 @@ void UiInput::Hover(Pointer& pointer, Node* target) {
 void UiInput::Press(Pointer& pointer) {
     UiEvent& event = pointer.Event;
     event.PressPosition = event.Position;
+    event.PressFrame = Time::FrameCount();
     event.Delta = {};
     if (FindListener<ISelectListener>(event.Target.Get()) != Selected())
         Select(nullptr);
 
     Node* target = event.Target.Get();
+    if (!TakesPress(target, event)) {
+        pointer.Pressed = pointer.Clickable = pointer.Dragged = nullptr;
+        return;
+    }
     pointer.Pressed = FindListener<IPointerDownListener>(target);
     if (!pointer.Pressed)
         pointer.Pressed = FindListener<IPointerUpListener>(target);
@@ -141,7 +159,7 @@ void UiInput::Release(Pointer& pointer) {
     SendUiEvent(std::exchange(pointer.Pressed, nullptr).Get(), &IPointerUpListener::OnPointerUp, event);
 
     Node* clickable = std::exchange(pointer.Clickable, nullptr).Get();
-    if (clickable == FindListener<IPointerClickListener>(event.Target.Get()))
+    if (clickable == FindListener<IPointerClickListener>(event.Target.Get()) && TakesPress(clickable, event))
         SendUiEvent(clickable, &IPointerClickListener::OnPointerClick, event);
 
     const Ref<Node> dragged = std::exchange(pointer.Dragged, nullptr);

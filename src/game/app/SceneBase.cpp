@@ -2,7 +2,9 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiInput.h"
 #include "kit/assets/AssetService.h"
+#include "kit/ui/UIManager.h"
 
 ENGINE_DESCRIBE(SceneBase, Engine::Component) {}
 
@@ -15,6 +17,7 @@ void SceneBase::LoadNextScene(const Engine::AssetRef& scene) {
     if (_sceneLoadOpHandle.IsValid())
         return;
     OnBeforeExit();
+    TakeUiInput(false);
     _sceneLoadOpHandle = Ostrel::AssetService::LoadSceneAsync(scene);
     WaitForScene(_sceneLoadOpHandle).Forget();
 }
@@ -26,10 +29,17 @@ Engine::Task<> SceneBase::WaitForScene(Engine::LoadHandle handle) {
 }
 
 void SceneBase::OnSceneLoaded(const Engine::LoadHandle& handle) {
+    TakeUiInput(true);
     if (handle.Succeeded()) {
         OnExit();
         return;
     }
     Engine::Log::Error("{} could not load the next scene: {}", GetType().ShortName(), handle.Error());
     _sceneLoadOpHandle = {};
+}
+
+void SceneBase::TakeUiInput(bool enable) {
+    const auto manager = Mox::UI::UIManager::Instance();
+    if (const auto module = manager ? manager->BaseInputModule() : nullptr)
+        module->SetEnabled(enable);
 }

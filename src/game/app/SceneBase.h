@@ -19,13 +19,15 @@ protected:
 
     void OnStart() override { OnEnter(); }
 
-    // Replaces this scene. Does nothing while a load is under way.
+    // Replaces this scene. Does nothing while a load is under way. Until the next scene has loaded the UI takes no
+    // input, so a second tap or the back key cannot act again on a screen that is already on its way out.
     void LoadNextScene(const Engine::AssetRef& scene);
 
 private:
     static void OnSceneEnter();
     Engine::Task<> WaitForScene(Engine::LoadHandle handle);
     void OnSceneLoaded(const Engine::LoadHandle& handle);
+    static void TakeUiInput(bool enable);
 
     Engine::LoadHandle _sceneLoadOpHandle;
 };

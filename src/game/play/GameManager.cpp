@@ -60,11 +60,11 @@ void GameManager::CheckKeys(const Engine::Input& input, const Engine::Camera& ca
         if (const auto middle = MiddleOf(target))
             Tap(camera.WorldToScreen(*middle), camera);
     };
+    // As the monsters stand on the shelf, left to right: a key on a locked one taps it, which does nothing.
     constexpr std::array keys{Engine::Key::Digit1, Engine::Key::Digit2, Engine::Key::Digit3, Engine::Key::Digit4};
-    const auto& monsters = area->VoppyUnitController->MonsterContainer;
-    for (std::size_t slot = 0; slot < std::min(keys.size(), monsters.size()); ++slot) {
+    for (std::size_t slot = 0; slot < keys.size(); ++slot) {
         if (input.KeyPressed(keys[slot]))
-            tapOn(monsters[slot].Get());
+            tapOn(area->VoppyUnitController->OnShelf(static_cast<int>(slot)));
     }
     if (input.KeyPressed(Engine::Key::Space))
         tapOn(area->BucketController->VoppyBucket.Get());

@@ -1,6 +1,7 @@
 #include "kit/ui/UIBasePopup.h"
 
 #include "engine/animation/SequenceController.h"
+#include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Describe.h"
 #include "kit/ui/InputManager.h"
@@ -8,12 +9,13 @@
 using namespace Engine;
 
 ENGINE_DESCRIBE(UIBasePopup, Mox::UI::UIBase) {
-    ENGINE_FIELDS(CloseAnimation);
+    ENGINE_FIELDS(OpenAnimation, CloseAnimation);
     type.Method<static_cast<void (UIBasePopup::*)()>(&UIBasePopup::Remove)>("Remove");
 }
 
 void UIBasePopup::OnEnter() {
     _isOpened = std::make_shared<bool>(true);
+    _openedFrame = Time::FrameCount();
     if (const auto input = Mox::UI::InputManager::Instance())
         _backgroundTap = input->PointerClick.Connect([popup = Ref(*this)](const UiEvent&) {
             if (popup)
@@ -30,6 +32,10 @@ void UIBasePopup::OnExit() {
     _removeCallback = nullptr;
     *_isOpened = false;
     _backgroundTap.Disconnect();
+}
+
+bool UIBasePopup::TakesPress(const UiEvent& press) const {
+    return press.PressFrame > _openedFrame && !(OpenAnimation && OpenAnimation->IsPlaying());
 }
 
 void UIBasePopup::Remove() {

@@ -9,7 +9,9 @@ class SequenceController;
 }
 
 // A UI over a dimmed background, whose taps count as its back key. Overrides of OnEnter and OnExit call these first.
-// While the close animation plays it is still open and still takes taps.
+// It takes no press, on its controls or its background, until its opening animation has ended, nor one that began
+// before it opened, so a tap aimed at what opened it never lands on it. While the close animation plays it is still
+// open and still takes taps.
 class UIBasePopup : public Mox::UI::UIBase {
 public:
     ENGINE_OBJECT(UIBasePopup);
@@ -18,6 +20,7 @@ public:
     bool IsBackButton() const override { return true; }
     void OnEnter() override;
     void OnExit() override;
+    bool TakesPress(const Engine::UiEvent& press) const override;
 
     // Closes after the close animation.
     void Remove() override;
@@ -38,6 +41,7 @@ public:
     void AddTextLinkCallback(std::function<void(eTextLinkType)> onClicked);
     void RemoveTextLinkCallback();
 
+    Engine::Ref<Engine::SequenceController> OpenAnimation;
     Engine::Ref<Engine::SequenceController> CloseAnimation;
 
 private:
@@ -45,6 +49,7 @@ private:
 
     // Each opening has its own.
     std::shared_ptr<bool> _isOpened = std::make_shared<bool>(false);
+    std::int64_t _openedFrame = 0;
     std::function<void()> _removeCallback;
     Engine::Connection _backgroundTap;
 };

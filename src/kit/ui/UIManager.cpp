@@ -3,6 +3,7 @@
 #include "engine/core/Describe.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiInput.h"
 #include "engine/ui/UiSystem.h"
 
 ENGINE_DESCRIBE(Mox::UI::UIManager, Engine::Component) {}
@@ -183,23 +184,24 @@ void UIManager::DropDestroyed() {
 }
 
 void UIManager::HandleBackKey() {
-    const Ref<UIBase> top = GetLastUIBase();
-    if (!top)
-        return;
-    if (!top->IsPopup())
+    const Ref<UiInputModule> module = BaseInputModule();
+    if (GetLastUIBase() && (!module || module->IsEnabled()))
         SendBackButtonsUIBase();
-    else if (top->IsBackButton())
-        top->OnBackButton();
 }
 
+// The back key is one press, so it acts once: on the topmost UI that takes it. A popup that does not take it keeps it
+// from everything below; a screen that does not, such as the hud or a reward flying in, lets it by.
 void UIManager::SendBackButtonsUIBase() {
     Stack topDown = OpenUIs();
     std::ranges::stable_sort(topDown, {}, [](const Ref<UIBase>& ui) { return ui->Layer; });
     std::ranges::reverse(topDown);
     for (const Ref<UIBase>& ui : topDown) {
-        if (IsOpen(ui) && ui->IsBackButton())
+        if (ui->IsBackButton()) {
             Guarded([&] { ui->OnBackButton(); });
+            return;
+        }
+        if (ui->IsPopup())
+            return;
     }
 }
-
 }

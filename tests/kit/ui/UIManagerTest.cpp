@@ -17,6 +17,7 @@ public:
     ENGINE_OBJECT(ProbePopup);
 
     bool IsPopup() const override { return !GetParam<bool>("screen"); }
+    bool IsBackButton() const override { return !GetParam<bool>("deaf"); }
     bool IgnoreTransparentBack() const override { return GetParam<bool>("undimmed"); }
     void OnRemoveCallback() override { Note("top"); }
     bool OnBackButton() override {
@@ -45,7 +46,7 @@ struct UIStack : Testing::UiTest {
             .AddTemplate("plain", R"({"Components": {"UiRect": {}}, "Children": [
                 {"Name": "_caption", "Active": false, "Components": {"Label": {}}}]})")
             .AddTemplate("animated", R"({"Template": "templates/ui/Popup",
-                "Components": {"ProbePopup": {"CloseAnimation": "CloseAnimation"}}})")
+                "Components": {"ProbePopup": {"OpenAnimation": "OpenAnimation", "CloseAnimation": "CloseAnimation"}}})")
             .Mount();
         Await(Ostrel::AssetService::Initialize());
         ProbePopup::Heard.clear();
@@ -108,7 +109,9 @@ TEST_F(UIStack, TheDimmingFindsThePopupThatWantsIt) {
     EXPECT_FALSE(Manager().InputBg()->GetNode().FindAbove<Canvas>());
 }
 
-TEST_F(UIStack, TheBackKeyGoesToTheTopPopupOrToEveryoneAndATapToEveryPopup) {
+// The back key acts once, on the topmost UI that takes it; a popup that does not take it keeps it from those below,
+// and a screen that does not, like a reward flying in, lets it by.
+TEST_F(UIStack, TheBackKeyGoesToTheTopmostUIThatTakesItAndATapToEveryPopup) {
     Open("a");
     Open("b", SYSTEM);
     Open("c");
@@ -116,9 +119,39 @@ TEST_F(UIStack, TheBackKeyGoesToTheTopPopupOrToEveryoneAndATapToEveryPopup) {
     EXPECT_EQ(Heard(), "b:back ");
     Tap({20, 20});
     EXPECT_EQ(Heard(), "a:back b:back c:back ");
-    Open("screen", SYSTEM, "screen");
+    const auto screen = Open("screen", SYSTEM, "screen");
     HitKey(Key::Back);
-    EXPECT_EQ(Heard(), "screen:back b:back c:back a:back ");
+    EXPECT_EQ(Heard(), "screen:back ");
+
+    screen->Remove();
+    Heard();
+    Manager().Add<ProbePopup>("plain", SYSTEM, UIParams{{"name", "fly"}, {"screen", true}, {"deaf", true}});
+    HitKey(Key::Back);
+    EXPECT_EQ(Heard(), "b:back ");
+    Open("reward", SYSTEM, "deaf");
+    Manager().Add<ProbePopup>("plain", SYSTEM, UIParams{{"name", "fly"}, {"screen", true}, {"deaf", true}});
+    HitKey(Key::Back);
+    EXPECT_EQ(Heard(), "");
+}
+
+// A tap aimed at what opened a popup must not land on it: it takes no press until its opening animation has ended, nor
+// one that began before it opened, on its controls or on the background behind it.
+TEST_F(UIStack, APopupTakesNoPressWhileItOpensNorOneThatBeganBeforeIt) {
+    Open("a", BASE, "", "animated");
+    Tap({20, 20});
+    RunFrames(5);
+    Tap({20, 20});
+    EXPECT_EQ(Heard(), "");
+    RunSeconds(0.3);
+    Tap({20, 20});
+    EXPECT_EQ(Heard(), "a:back ");
+
+    Press({20, 20});
+    Open("b");
+    Release({20, 20});
+    EXPECT_EQ(Heard(), "");
+    Tap({20, 20});
+    EXPECT_EQ(Heard(), "a:back b:back ");
 }
 
 TEST_F(UIStack, AnInputLockCoversThePopupUntilItIsLifted) {

@@ -156,7 +156,7 @@ bool SetData(std::string_view key, std::string_view option, std::string_view dat
     auto info = IsKnown(key, option) ? ConvertInfo<CheatUserInfo>(data) : std::nullopt;
     if (!info)
         return false;
-    // What changes next is no earning and no spending.
+    // What changes next is no earning and no spending. The monkey's ledger reads this line: keep its wording.
     Engine::Log::Info("[Cheat] {} {}", key, option.empty() ? "all" : option);
     if (option.empty())
         info->SetLocalInfo();

@@ -60,6 +60,7 @@ void UserCurrencyInfo::ApplyHeart(int change, DateTime now) {
                                            : AddSeconds(std::min(NextHeartRechargeTime(), now), _heartRechargeSec));
 }
 
+// The monkey's ledger reads the lines of these two: keep their wording.
 void UserCurrencyInfo::SetHeart(int value) {
     if (value != Heart())
         Engine::Log::Info("[Wallet] Hearts {} to {}", Heart(), value);

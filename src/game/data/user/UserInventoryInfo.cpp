@@ -27,6 +27,7 @@ void UserInventoryInfo::Apply(int itemId, int changedCount) {
     int& count = _inventoryInfo.Edit()[itemId];
     const int before = count;
     count = Engine::TruncateToInt(static_cast<double>(count) + changedCount);
+    // The monkey's ledger reads this line: keep its wording.
     if (count != before)
         Engine::Log::Info("[Inventory] Item {} {} to {}", itemId, before, count);
     _inventoryInfo.Save();

@@ -1,5 +1,6 @@
 #include "game/data/user/UserRankInfo.h"
 
+#include "engine/core/Log.h"
 #include "game/data/TimeManager.h"
 #include "game/data/tables/TableDataManager.h"
 #include "game/data/user/ClientInfoManager.h"
@@ -92,6 +93,8 @@ void UserRankInfo::RankPlayEnter(bool isFree) {
     ObsPrefs<int>& count = isFree ? _rankFreePlayCount : _rankAdsPlayCount;
     if (count.Value() < std::numeric_limits<int>::max())
         count.SetValue(count.Value() + 1);
+    // The monkey's ledger reads this line: keep its wording.
+    Engine::Log::Info("[Rank] {} play {} of the day", isFree ? "Free" : "Ad", count.Value());
     SetLastRankEnterTime(TimeManager::Instance().GetCurrentLocalTime());
 }
 

@@ -144,6 +144,7 @@ void GameUI::OnClickButton(const UIFailedPopUp&) {
 }
 
 void GameUI::OnClickGiveUp() {
+    // The monkey's ledger reads this line: keep its wording.
     Engine::Log::Info("[Play] Stage {} is given up", StageIndex());
     if (!IsRank())
         ConsumeHeart();

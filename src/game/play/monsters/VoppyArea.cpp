@@ -62,6 +62,11 @@ Engine::Node* VoppyUnitController::GetRoot(int index) const {
     return index >= 0 && index < std::ssize(Positions) ? Positions[index].Get() : nullptr;
 }
 
+VoppyMonster* VoppyUnitController::OnShelf(int index) const {
+    Engine::Node* root = GetRoot(index);
+    return root ? root->FindBelow<VoppyMonster>() : nullptr;
+}
+
 void VoppyUnitController::OnDestroy() {
     for (const auto& monster : std::exchange(MonsterContainer, {})) {
         if (monster)

@@ -22,6 +22,8 @@ public:
     // The colours that the player can pour, in slot order.
     std::vector<MonsterColorType> GetColorList() const;
     Engine::Node* GetRoot(int index) const;
+    // The monster in the index-th place of the shelf, locked or not.
+    VoppyMonster* OnShelf(int index) const;
 
     std::vector<Engine::Ref<Engine::Node>> Positions;
     Engine::AssetRef MonsterRef;

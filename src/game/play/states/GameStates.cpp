@@ -56,6 +56,7 @@ bool GameStateUpdater::TryContinueGame() {
 }
 
 void InitState::OnEnter() {
+    // The monkey's ledger reads this line: keep its wording.
     Engine::Log::Info("[Play] Stage {} begins", StageData().Index);
     GameInstance& game = GameIns();
     game.BattleArea->Init(game, game.Stage);
@@ -183,6 +184,7 @@ EndState::EndState(GameStateUpdater& updater, bool isWin, std::shared_ptr<const 
       _leftTimeSec(leftTimeSec) {}
 
 void EndState::OnEnter() {
+    // The monkey's ledger reads this line: keep its wording.
     Engine::Log::Info("[Play] Stage {} is {}", StageData().Index, _isWin ? "won" : "lost");
     const GameSettings::GameConfig& config = GameSettings::Get().Config;
     _endDelayTime = _isWin ? config.WinEndDelay : config.LoseEndDelay;
@@ -233,6 +235,7 @@ Event::RewardRows EndState::GetStageRewards() const {
 bool EndState::TryContinue() {
     if (_isWin)
         return false;
+    // The monkey's ledger reads this line: keep its wording.
     Engine::Log::Info("[Play] Stage {} goes on", StageData().Index);
     EventRouter::Schedule<Event::OnGameContinue>();
     GameIns().BattleArea->BattleUnitController->Castle->Revival();
