@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <optional>
 
 namespace Engine {
@@ -588,7 +589,10 @@ int GlDevice::StorageTop(const Texture& texture) const {
     if (!texture._opensAgain || (texture._gpu && !texture._open))
         return texture._gpu ? texture._gpu->Top : 0;
     const auto found = std::ranges::find(_leastShrink, &texture, &std::pair<const Texture*, float>::first);
-    const int wanted = found == _leastShrink.end() ? 0 : TopLevelFor(found->second, texture.Size());
+    // A soft picture goes to the nearest level, and so is magnified by up to the square root of two.
+    const float shrink =
+        found == _leastShrink.end() ? 0 : found->second * (texture._soft ? std::numbers::sqrt2_v<float> : 1);
+    const int wanted = TopLevelFor(shrink, texture.Size());
     // Never coarser again, so that a picture drawn at changing sizes is read anew at most once for each level.
     return texture._gpu ? std::min(wanted, texture._gpu->Top) : wanted;
 }
