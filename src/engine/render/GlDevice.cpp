@@ -302,11 +302,8 @@ void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::u
     top = opensAgain ? top : 0;
     const int deepest = DeepestLevel(texture.Size());
     const int levels = shrunk || !opensAgain ? deepest - top + 1 : 1;
-    if (gpu.Levels > 0) {
-        glFinish();
+    if (gpu.Levels > 0)
         MakeName(gpu, texture.Repeats());
-        glFinish();
-    }
     try {
         gpu.Opaque = UploadRows(*open(), texture.Size(), top, levels);
         gpu.Levels = levels;
@@ -641,14 +638,8 @@ void GlDevice::Create(const Texture& texture, bool shrunk, int top) {
     }
 }
 
-// A driver frees a deleted texture's storage only once it has drawn the frames that read it, and has been asked to
-// finish again after the deletion. Waiting on both sides, when a scene's art goes or a picture's storage is made anew,
-// keeps the old storage from being held beside what comes next.
 void GlDevice::FreeUnusedTextures() {
     const auto unused = [](const std::shared_ptr<GpuTexture>& texture) { return texture.use_count() == 1; };
-    if (std::ranges::none_of(_textures, unused))
-        return;
-    glFinish();
     std::erase_if(_textures, [&](const std::shared_ptr<GpuTexture>& texture) {
         if (!unused(texture))
             return false;
@@ -656,7 +647,6 @@ void GlDevice::FreeUnusedTextures() {
         glDeleteTextures(1, &texture->Name);
         return true;
     });
-    glFinish();
 }
 
 } // namespace Engine
