@@ -54,7 +54,7 @@ class CatalogTarget final : public Target {
 
 class BundleTarget final : public Target {
     std::vector<std::string> Seeds() override {
-        const std::string image = PackedImage{2, 2, false, std::vector<std::uint8_t>(16, 0x80)}.Encode();
+        const std::string image = PackedImage{2, 2, false, false, std::vector<std::uint8_t>(16, 0x80)}.Encode();
         const std::string sprite = PackedSprite{"art/page", 0, 0, 2, 2, {2, 2}}.Encode();
         const Bundle::Entry entries[] = {{"image", image, false}, {"sprite", sprite}};
         return {Bundle::Build(entries), image, sprite};

@@ -103,9 +103,12 @@ protected:
         return Catalog(built.CatalogText, "built", package);
     }
 
-    std::string Read(const Catalog& catalog, std::string_view key) const {
-        const LocationPtr asset = catalog.Find(key).front();
-        return Bundle(package / asset->Dependencies.front()->InternalId).Read(asset->InternalId);
+    // The first asset of that key, or the first of that kind.
+    std::string Read(const Catalog& catalog, std::string_view key, std::string_view kind = {}) const {
+        const std::span found = catalog.Find(key);
+        const auto asset =
+            std::ranges::find_if(found, [&](const LocationPtr& each) { return kind.empty() || each->Kind == kind; });
+        return Bundle(package / (*asset)->Dependencies.front()->InternalId).Read((*asset)->InternalId);
     }
 
     TemporaryFolder temporary;
@@ -123,6 +126,7 @@ TEST_F(Packing, PicturesShareAPremultipliedPageWithTheirEdgesRepeated) {
     Draw("art/ui/wide_shared.svg", R"(width="720" height="4" data-page="shared")", "");
     Draw("art/hud/guest.svg", R"(width="8" height="8" data-atlas="ui")", "");
     Draw("art/hud/host.svg", R"(width="8" height="8")", "");
+    Draw("art/ui/sky.svg", R"(width="8" height="8" data-page="own" data-detail="soft")", "");
     const Catalog catalog = Install();
 
     const PackedSprite red = PackedSprite::Decode(Read(catalog, "art/ui/red"));
@@ -137,6 +141,8 @@ TEST_F(Packing, PicturesShareAPremultipliedPageWithTheirEdgesRepeated) {
     EXPECT_NE(PackedSprite::Decode(Read(catalog, "art/hud/host")).Texture, red.Texture);
 
     const PackedImage page = PackedImage::Decode(Read(catalog, red.Texture));
+    EXPECT_FALSE(page.Soft);
+    EXPECT_TRUE(PackedImage::Decode(Read(catalog, "art/ui/sky", "Texture")).Soft);
     for (const glm::ivec2 offset : {glm::ivec2(-4, -4), glm::ivec2(0, 0), glm::ivec2(33, 18)}) {
         const auto* pixel = &page.Pixels.at(4 * ((red.Y + offset.y) * page.Width + red.X + offset.x));
         EXPECT_THAT(std::vector(pixel, pixel + 4), ElementsAre(128, 0, 0, 128));
@@ -199,6 +205,7 @@ TEST_F(Packing, AnAssetNeedsTheBundlesOfAllThatItHolds) {
 
 TEST_F(Packing, EveryProblemIsReportedWithItsFileAndField) {
     Write("art/ui/cut.svg", R"(<svg width="4" height="4"><g)");
+    Write("art/ui/soft.svg", R"(<svg width="4" height="4" data-detail="soft"/>)");
     Write("settings/Odd.json", R"({"$type": "BuildConfig", "gameCode": 1, "colour": 2})");
     Write("tables/FruitTable.csv", "Index,Flavour,Friends,Mix,Price\n1,Bitter,1;7,[1:9][8:1],\n1,,,,\n2\n");
     Write("templates/Stall.json", R"({"Components": {"Kiosk": {}, "Stall": {"Flavour": "Salty", "Title": "nokey",
@@ -213,6 +220,7 @@ TEST_F(Packing, EveryProblemIsReportedWithItsFileAndField) {
 
     const std::pair<const char*, const char*> expected[] = {
         {"cut.svg", "XML"},
+        {"soft.svg", "data-detail: a soft picture needs a page of its own"},
         {"Odd.json", "gameCode: expected text"},
         {"Odd.json", "no field \"colour\""},
         {"FruitTable.csv", "no field \"Price\""},

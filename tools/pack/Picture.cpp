@@ -96,6 +96,9 @@ Picture::Picture(const SourceFile& file)
     const bool isLarge = std::max(Sprite.Width, Sprite.Height) > LargestAtlasMember;
     HasOwnPage = Repeats || page == "own" || (isLarge && page != "shared");
     Atlas = root.Text("data-atlas");
+    Soft = root.Text("data-detail") == "soft";
+    if (Soft && !HasOwnPage)
+        throw ContentError("data-detail: a soft picture needs a page of its own");
 }
 
 Engine::PackedImage Picture::Rasterise() const {
@@ -105,7 +108,7 @@ Engine::PackedImage Picture::Rasterise() const {
     if (!handle)
         Throw(error);
 
-    Engine::PackedImage image{Sprite.Width, Sprite.Height, Repeats};
+    Engine::PackedImage image{Sprite.Width, Sprite.Height, Repeats, Soft};
     image.Pixels.resize(std::size_t{4} * image.Width * image.Height);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(image.Pixels.data(), CAIRO_FORMAT_ARGB32,
                                                                    image.Width, image.Height, 4 * image.Width);

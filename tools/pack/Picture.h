@@ -21,6 +21,8 @@ struct Picture {
     // X, Y, width and height of the texels that are not clear, from its top left; none when all are.
     std::optional<glm::ivec4> Visible;
     bool Repeats = false;
+    // Has no outline to blur, so it may be read from a level a little coarser than the screen asks.
+    bool Soft = false;
     bool HasOwnPage = false;
     // The first-level folder of art/ whose pages and bundle it joins; empty for its own.
     std::string Atlas;

@@ -7,8 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -17,10 +15,6 @@ namespace {
 
 // After a longer stall the game slows down rather than leaps.
 constexpr float LongestFrameSeconds = 0.1f;
-// A block this large comes from the system and goes back to it when freed. The C library would otherwise raise the
-// bound to the size of each large block freed, and keep a scene's pixels in its heap after the scene has gone, where
-// the next scene's, of other sizes, fit only in part.
-constexpr int LargestHeapBlock = 1 << 20;
 
 void Draw(Display& display) {
     Service<Renderer>().Draw();
@@ -30,17 +24,14 @@ void Draw(Display& display) {
 } // namespace
 
 Application::Application(Platform& platform) : _platform(platform) {
-    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     Provide(std::shared_ptr<Platform>(&platform, [](Platform*) {}));
     Provide(std::make_shared<Generators>(platform.GetDevice().NewSeed()));
     Runtime::On(Phase::Io).Connect([&platform] { platform.GetHttp().Poll(); }).Detach();
     Runtime::On(Phase::Commit).Connect([&platform] { platform.CommitSavedData(); }).Detach();
-    // A scene that replaces another shows from the next frame on. Until the end of this one the old scene's nodes are
-    // still there, with the art that only they show, and drawing the new scene now would hold both scenes' art at once.
     if (Display& display = platform.GetDisplay(); display.IsVisible())
         Runtime::On(Phase::Draw)
             .Connect([this, &display] {
-                if (!std::exchange(_sceneReplaced, false))
+                if (!std::exchange(_sceneReplaced, false) || !Service<Renderer>().Measures().HoldFrameAfterSceneSwitch)
                     Draw(display);
             })
             .Detach();

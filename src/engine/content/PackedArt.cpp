@@ -18,8 +18,11 @@ constexpr int CompressionLevel = 9;
 struct ImageHeader {
     std::int32_t Width;
     std::int32_t Height;
-    std::int32_t Repeats;
+    std::int32_t Flags;
 };
+
+constexpr std::int32_t RepeatsFlag = 1;
+constexpr std::int32_t SoftFlag = 2;
 
 struct SpriteHeader {
     glm::ivec4 Area;
@@ -55,7 +58,8 @@ std::string PackedImage::Encode() const {
     const auto size = ZSTD_compress(packed.data(), packed.size(), Pixels.data(), Pixels.size(), CompressionLevel);
     if (ZSTD_isError(size))
         throw ContentError("the picture cannot be compressed: {}", ZSTD_getErrorName(size));
-    return BytesOf(ImageHeader{Width, Height, Repeats}).append(packed, 0, size);
+    const std::int32_t flags = (Repeats ? RepeatsFlag : 0) | (Soft ? SoftFlag : 0);
+    return BytesOf(ImageHeader{Width, Height, flags}).append(packed, 0, size);
 }
 
 PackedImage PackedImage::DecodeHeader(std::string_view bytes) {
@@ -64,7 +68,7 @@ PackedImage PackedImage::DecodeHeader(std::string_view bytes) {
         throw ContentError("the picture claims a size of {} x {}", header.Width, header.Height);
     if (ZSTD_findFrameCompressedSize(bytes.data(), bytes.size()) != bytes.size())
         throw ContentError("the picture's pixels are damaged");
-    return {header.Width, header.Height, header.Repeats != 0};
+    return {header.Width, header.Height, (header.Flags & RepeatsFlag) != 0, (header.Flags & SoftFlag) != 0};
 }
 
 PackedImage PackedImage::Decode(std::string_view bytes) {

@@ -21,6 +21,8 @@ struct PackedImage {
     int Width = 0;
     int Height = 0;
     bool Repeats = false;
+    // Its picture has no outline, and may be read from a level a little coarser than the screen asks.
+    bool Soft = false;
     // RGBA with premultiplied alpha, top row first.
     std::vector<std::uint8_t> Pixels;
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/platform/MemoryMeasures.h"
 #include "engine/platform/SaveStore.h"
 
 #include <utility>
@@ -7,7 +8,9 @@
 namespace Engine {
 
 Platform::Platform(const std::string& dataFolder)
-    : _dataFolder(dataFolder), _store(std::make_unique<SaveStore>(_dataFolder)) {}
+    : _dataFolder(dataFolder), _store(std::make_unique<SaveStore>(_dataFolder)) {
+    MemoryMeasures::KeepLargeBlocksOutOfTheHeap();
+}
 
 Platform::~Platform() = default;
 

@@ -24,7 +24,8 @@ std::shared_ptr<Texture> LoadTexture(const AssetSource& source) {
     auto open = [bytes = std::make_shared<const std::string>(source.Bytes)] {
         return std::make_unique<PageRows>(bytes);
     };
-    return std::make_shared<Texture>(glm::ivec2(header.Width, header.Height), std::move(open), header.Repeats);
+    return std::make_shared<Texture>(glm::ivec2(header.Width, header.Height), std::move(open), header.Repeats,
+                                     header.Soft);
 }
 
 std::shared_ptr<Sprite> LoadSprite(const AssetSource& source) {

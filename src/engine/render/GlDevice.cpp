@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <optional>
 
 namespace Engine {
@@ -301,11 +302,8 @@ void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::u
     top = opensAgain ? top : 0;
     const int deepest = DeepestLevel(texture.Size());
     const int levels = shrunk || !opensAgain ? deepest - top + 1 : 1;
-    if (gpu.Levels > 0) {
-        glFinish();
+    if (gpu.Levels > 0)
         MakeName(gpu, texture.Repeats());
-        glFinish();
-    }
     try {
         gpu.Opaque = UploadRows(*open(), texture.Size(), top, levels);
         gpu.Levels = levels;
@@ -588,7 +586,10 @@ int GlDevice::StorageTop(const Texture& texture) const {
     if (!texture._opensAgain || (texture._gpu && !texture._open))
         return texture._gpu ? texture._gpu->Top : 0;
     const auto found = std::ranges::find(_leastShrink, &texture, &std::pair<const Texture*, float>::first);
-    const int wanted = found == _leastShrink.end() ? 0 : TopLevelFor(found->second, texture.Size());
+    // A soft picture goes to the nearest level, and so is magnified by up to the square root of two.
+    const float shrink =
+        found == _leastShrink.end() ? 0 : found->second * (texture._soft ? std::numbers::sqrt2_v<float> : 1);
+    const int wanted = TopLevelFor(shrink, texture.Size());
     // Never coarser again, so that a picture drawn at changing sizes is read anew at most once for each level.
     return texture._gpu ? std::min(wanted, texture._gpu->Top) : wanted;
 }
@@ -637,14 +638,8 @@ void GlDevice::Create(const Texture& texture, bool shrunk, int top) {
     }
 }
 
-// A driver frees a deleted texture's storage only once it has drawn the frames that read it, and has been asked to
-// finish again after the deletion. Waiting on both sides, when a scene's art goes or a picture's storage is made anew,
-// keeps the old storage from being held beside what comes next.
 void GlDevice::FreeUnusedTextures() {
     const auto unused = [](const std::shared_ptr<GpuTexture>& texture) { return texture.use_count() == 1; };
-    if (std::ranges::none_of(_textures, unused))
-        return;
-    glFinish();
     std::erase_if(_textures, [&](const std::shared_ptr<GpuTexture>& texture) {
         if (!unused(texture))
             return false;
@@ -652,7 +647,6 @@ void GlDevice::FreeUnusedTextures() {
         glDeleteTextures(1, &texture->Name);
         return true;
     });
-    glFinish();
 }
 
 } // namespace Engine

@@ -74,6 +74,14 @@ void Renderer::Draw() {
     _device->Draw(std::span(_passes).first(_passCount), Border);
 }
 
+const MemoryMeasures& Renderer::Measures() {
+    if (!_measures) {
+        Service<Platform>().GetDisplay().MakeContextCurrent();
+        _measures = MemoryMeasures::ForCurrentContext();
+    }
+    return *_measures;
+}
+
 Bitmap Renderer::Capture() {
     Draw();
     return _device->ReadScreen(Service<Platform>().GetDisplay().Size());

@@ -2,9 +2,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/platform/MemoryMeasures.h"
 #include "engine/render/Bitmap.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -33,6 +35,8 @@ public:
 
     // Of the last prepared frame.
     RenderStats Stats() const { return _stats; }
+    // Those that the screen's driver needs. Makes its context current.
+    const MemoryMeasures& Measures();
 
     // Raised as each frame's drawing begins.
     Signal<> FrameBeginning;
@@ -47,6 +51,7 @@ private:
     std::vector<RenderPass> _passes;
     std::size_t _passCount = 0;
     std::unique_ptr<GlDevice> _device;
+    std::optional<MemoryMeasures> _measures;
     RenderStats _stats;
 };
 

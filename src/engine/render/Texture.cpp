@@ -37,8 +37,8 @@ Texture::Texture(Bitmap bitmap, bool repeats) : _size(bitmap.Size), _repeats(rep
     _open = [bitmap = std::move(bitmap)]() mutable { return std::make_unique<BitmapRows>(std::move(bitmap)); };
 }
 
-Texture::Texture(glm::ivec2 size, std::function<std::unique_ptr<PixelRows>()> open, bool repeats)
-    : _size(size), _repeats(repeats), _open(std::move(open)), _opensAgain(true) {}
+Texture::Texture(glm::ivec2 size, std::function<std::unique_ptr<PixelRows>()> open, bool repeats, bool soft)
+    : _size(size), _repeats(repeats), _soft(soft), _open(std::move(open)), _opensAgain(true) {}
 
 Texture::Texture(glm::ivec2 size, Kind kind) : _size(glm::max(size, 1)), _kind(kind) {}
 

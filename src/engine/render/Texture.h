@@ -28,8 +28,9 @@ public:
     explicit Texture(Bitmap bitmap, bool repeats = false);
     // `open` runs when the texture is first drawn, and again the first time that it is drawn shrunk: only then are
     // its smaller levels made. A texture first drawn only shrunk is kept without the detail that no pixel shows, and
-    // opened again the first time that it is drawn with more.
-    Texture(glm::ivec2 size, std::function<std::unique_ptr<PixelRows>()> open, bool repeats);
+    // opened again the first time that it is drawn with more. A `soft` one, a picture with no outline to blur, is
+    // read from the level nearest to the screen's detail even where that level is a little coarser.
+    Texture(glm::ivec2 size, std::function<std::unique_ptr<PixelRows>()> open, bool repeats, bool soft = false);
 
     glm::ivec2 Size() const { return _size; }
     bool Repeats() const { return _repeats; }
@@ -46,6 +47,7 @@ private:
     glm::ivec2 _size;
     Kind _kind = Kind::Picture;
     bool _repeats = false;
+    bool _soft = false;
     // Kept only while it can be opened again.
     mutable std::function<std::unique_ptr<PixelRows>()> _open;
     bool _opensAgain = false;

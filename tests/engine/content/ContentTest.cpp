@@ -124,7 +124,7 @@ TEST_F(Loading, AMalformedTemplateIsNamed) {
 }
 
 TEST_F(Loading, AnImageCutShortIsNamedAndSoIsThePageUnderASprite) {
-    const std::string page = PackedImage{2, 1, false, {1, 2, 3, 4, 5, 6, 7, 8}}.Encode();
+    const std::string page = PackedImage{2, 1, false, false, {1, 2, 3, 4, 5, 6, 7, 8}}.Encode();
     const std::string sprite = PackedSprite{.Texture = "art/page", .Width = 2, .Height = 1, .Size = {2, 1}}.Encode();
     for (const std::size_t size : {std::size_t{3}, page.size() - 1}) {
         log.Errors.clear();
@@ -178,7 +178,7 @@ TEST_F(Loading, ACatalogThatIsMalformedOrUnsafeLoadsNothing) {
 }
 
 TEST(PackedImages, AReaderGivesTheRowsInStripsAndThrowsPastThemOrOnDamage) {
-    PackedImage image{3, 40, false, {}};
+    PackedImage image{3, 40, false, false, {}};
     for (int i = 0; i < 4 * 3 * 40; ++i)
         image.Pixels.push_back(static_cast<std::uint8_t>(i * 7));
     const std::string bytes = image.Encode();
@@ -202,7 +202,7 @@ TEST(PackedImages, AReaderGivesTheRowsInStripsAndThrowsPastThemOrOnDamage) {
 }
 
 TEST(PackedImages, OneThatIsCutShortThrows) {
-    const PackedImage image{2, 1, false, {1, 2, 3, 4, 5, 6, 7, 8}};
+    const PackedImage image{2, 1, false, false, {1, 2, 3, 4, 5, 6, 7, 8}};
     const std::string bytes = image.Encode();
     EXPECT_EQ(PackedImage::Decode(bytes).Pixels, image.Pixels);
     for (std::size_t size = 0; size < bytes.size(); ++size)

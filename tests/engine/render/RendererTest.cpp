@@ -664,6 +664,34 @@ TEST_P(ShrunkStripes, KeepOnlyTheDetailShownUntilDrawnWhole) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ShrunkStripes,
                          testing::Values(glm::ivec2(256, 256), glm::ivec2(256, 254), glm::ivec2(255, 254)));
 
+struct SoftCase {
+    bool Soft;
+    float Scale;
+    // Times the page is read once it is drawn whole after that.
+    int OpenedOnceWhole;
+};
+class SoftPages : public Rendering, public testing::WithParamInterface<SoftCase> {};
+
+// A soft page, with no outline to blur, is read from the nearest level: drawn at 0.7 of its size, from its half size,
+// which it then needs again in full to be drawn whole. Others keep the finer level until they are drawn at half size.
+TEST_P(SoftPages, AreReadFromTheNearestLevel) {
+    const auto [soft, scale, openedOnceWhole] = GetParam();
+    int opened = 0;
+    const glm::ivec2 size(256, 256);
+    const auto page =
+        std::make_shared<Texture>(size, [&] { return ++opened, std::make_unique<StripeRows>(size); }, false, soft);
+    Node& node = Show(std::make_shared<Sprite>(page)).GetNode();
+    node.SetScale(scale);
+    Shoot();
+    Shoot();
+    EXPECT_EQ(opened, 1);
+    node.SetScale(1.f);
+    Shoot();
+    EXPECT_EQ(opened, openedOnceWhole);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SoftPages,
+                         testing::Values(SoftCase{true, 0.7f, 2}, SoftCase{true, 0.75f, 1}, SoftCase{false, 0.7f, 1}));
+
 // Bands of 32 rows, red and blue by turns from the top, drawn at a quarter: a strip or a level sent upside down shows.
 // An odd height ends on a strip whose last row no smaller level keeps.
 TEST_F(Rendering, ShrunkBandsKeepTheirOrder) {
