@@ -24,6 +24,9 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t FirstReadBytes = 4096;
+// What a connection holds of a request that its parser has not yet taken: a head, or a chunk's size line, which has no
+// length limit of its own. A body's bytes are taken as they come, so nothing honest comes near it.
+constexpr std::size_t MostUnparsedBytes = std::size_t{64} << 10;
 // Few enough that a request waits at the store's lock behind a few others at most, in place of behind every thread that
 // moves bytes, and enough that what the lock does not cover goes on beside it.
 constexpr std::size_t HandlerThreads = 4;
@@ -186,7 +189,8 @@ namespace {
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, std::string host, ListenerState& listener)
-        : _stream(std::move(socket)), _host(std::move(host)), _listener(listener), _limits(listener.Limits()) {}
+        : _stream(std::move(socket)), _host(std::move(host)), _listener(listener), _limits(listener.Limits()),
+          _buffer(MostUnparsedBytes) {}
 
     ~Connection() { _listener.Release(_host); }
 

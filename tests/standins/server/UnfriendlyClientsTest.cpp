@@ -145,6 +145,19 @@ TEST_F(UnfriendlyClients, SlowOnesAreCutOffAndHoldNoOneUp) {
     EXPECT_TRUE(greedy.IsClosed);
 }
 
+TEST_F(UnfriendlyClients, AChunksEndlessSizeLineIsCutOffLongBeforeItsDeadline) {
+    Options.Settings.Limits.HeaderTimeout = 5s;
+    Restart();
+    RawClient greedy = Connect(2, false);
+    ASSERT_TRUE(greedy.IsConnectedWithin(1s));
+    greedy.Send("POST /account/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1;");
+    const std::string extension(16 << 10, 'a');
+    for (const auto end = steady_clock::now() + 1s; steady_clock::now() < end;)
+        greedy.Send(extension);
+    greedy.Read(1s);
+    EXPECT_TRUE(greedy.IsClosed);
+}
+
 TEST_F(UnfriendlyClients, IdleOnesAreClosedAndHoldNoOneUp) {
     std::vector<RawClient> idle;
     for (int host = 2; host < 12; ++host) {
