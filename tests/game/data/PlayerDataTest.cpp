@@ -237,4 +237,27 @@ TEST_F(PlayerData, OfflineTheDaysPlaysComeBackAndTheSeasonLastsAWeek) {
     EXPECT_EQ(rank.MyRank().score, 0);
 }
 
+TEST_F(PlayerData, AnUnsentScoreIsForgottenOnlyForOneSentOfItsSeasonAndAtLeastAsGood) {
+    UserRankInfo& rank = Player().RankInfo();
+    rank.InitOfflineLocalInfo();
+    rank.KeepUnsentRank({.rank_point = 300});
+    rank.KeepUnsentRank({.rank_point = 200});
+    ASSERT_TRUE(rank.UnsentRank());
+    const Network::UnsentRank lastSeason = *rank.UnsentRank();
+    EXPECT_EQ(lastSeason.rank_point, 300);
+
+    // The new season's score comes while the last one's is on its way.
+    ShiftClock(Engine::TimeSpan::FromDays(8));
+    rank.KeepUnsentRank({.rank_point = 100});
+    rank.ForgetUnsentRank(lastSeason);
+    ASSERT_TRUE(rank.UnsentRank());
+    EXPECT_EQ(rank.UnsentRank()->rank_point, 100);
+
+    rank.KeepUnsentRank({.rank_point = 150});
+    rank.ForgetUnsentRank({.rank_point = 100, .season_end_time = rank.UnsentRank()->season_end_time});
+    EXPECT_EQ(rank.UnsentRank()->rank_point, 150);
+    rank.ForgetUnsentRank(*rank.UnsentRank());
+    EXPECT_FALSE(rank.UnsentRank());
+}
+
 }

@@ -52,7 +52,7 @@ void UserRankInfo::KeepUnsentRank(Network::UnsentRank rank) {
 
 void UserRankInfo::ForgetUnsentRank(const Network::UnsentRank& sent) {
     const auto& kept = UnsentRank();
-    if (!kept || (kept->season_end_time == sent.season_end_time && kept->rank_point > sent.rank_point))
+    if (!kept || kept->season_end_time != sent.season_end_time || kept->rank_point > sent.rank_point)
         return;
     _unsentRank.Edit().reset();
     _unsentRank.Save();

@@ -35,7 +35,7 @@ public:
     const std::optional<Network::UnsentRank>& UnsentRank() const { return _unsentRank.Value(); }
     // Of the season that the board last named, or else of the coming one.
     void KeepUnsentRank(Network::UnsentRank rank);
-    // That one, or a lower one of its season. A better one stays.
+    // That one, or a lower one of its season. A better one stays, and so does one of another season.
     void ForgetUnsentRank(const Network::UnsentRank& sent);
     // Stands in for the server: starts a season of its own unless the stored one ends on the coming reset day.
     void InitOfflineLocalInfo();
