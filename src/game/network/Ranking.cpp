@@ -76,6 +76,13 @@ Engine::Task<> VantelServiceManager::SendUnsentRank() {
         update->use_item2 = unsent.use_item2;
         update->use_item3 = unsent.use_item3;
         co_await update->Request();
+        // The back end has read it and will never take it, as with a name that an older rule allowed.
+        if (update->HasError("invalid_request")) {
+            Engine::Log::Warning("[VantelServiceManager] The back end refused the score {}", unsent.rank_point);
+            rankInfo.ForgetUnsentRank(unsent);
+            _onRankTaken.clear();
+            break;
+        }
         if (!update->IsAccepted()) {
             _onRankTaken.insert(_onRankTaken.begin(), taken.begin(), taken.end());
             _rankRetryTime = Engine::Time::UnscaledNow() + RetrySeconds;

@@ -295,6 +295,18 @@ TEST_F(BehindAFront, AnUnsentScoreDoesNotGoIntoTheNextSeason) {
     EXPECT_FALSE(Player().RankInfo().UnsentRank());
 }
 
+TEST_F(BehindAFront, AScoreThatTheBackEndRefusesIsNotSentAgain) {
+    const std::string path = "rank/add_rank";
+    // A name that an older rule allowed, and the back end now refuses.
+    Player().UserInfo().SetNickName("Ann\tLee");
+    EXPECT_FALSE(Submit(300));
+    const int requests = front.Requests(path);
+    EXPECT_GE(requests, 1);
+    EXPECT_FALSE(Player().RankInfo().UnsentRank());
+    RunSeconds(40);
+    EXPECT_EQ(front.Requests(path), requests);
+}
+
 TEST_F(BehindAFront, AnOutsizedAnswerIsAnErrorThatIsNotReadToItsEnd) {
     ASSERT_TRUE(Await(Manager().GetRankList()));
     const std::string path = "rank/get_rank_list";
