@@ -176,6 +176,25 @@ TEST_F(Packing, APictureRecordsThePartThatShows) {
     EXPECT_THROW(PackedSprite::Decode(outside.Encode()), ContentError);
 }
 
+TEST_F(Packing, APictureHasACopyOnEachAtlasThatItNames) {
+    Draw("art/enemies/eye.svg", R"(width="8" height="8" data-copies="king dragon")", R"(fill="blue")");
+    Draw("art/enemies/crown.svg", R"(width="8" height="8" data-atlas="king")", "");
+    const Catalog catalog = Install();
+
+    const PackedSprite eye = PackedSprite::Decode(Read(catalog, "art/enemies/eye"));
+    const PackedSprite onKing = PackedSprite::Decode(Read(catalog, CopyAddress("art/enemies/eye", "king")));
+    const PackedSprite onDragon = PackedSprite::Decode(Read(catalog, CopyAddress("art/enemies/eye", "dragon")));
+    const std::string kingPage = PackedSprite::Decode(Read(catalog, "art/enemies/crown")).Texture;
+    EXPECT_EQ(onKing.Texture, kingPage);
+    EXPECT_THAT((std::set{eye.Texture, kingPage, onDragon.Texture}), testing::SizeIs(3));
+    EXPECT_EQ(catalog.Find(CopyAddress("art/enemies/eye", "king")).front()->Dependencies.front()->Bundle->Name,
+              "art-king");
+    EXPECT_EQ(std::pair(onKing.Width, onKing.Size), std::pair(eye.Width, eye.Size));
+    const PackedImage page = PackedImage::Decode(Read(catalog, kingPage));
+    const auto* pixel = &page.Pixels.at(4 * (onKing.Y * page.Width + onKing.X));
+    EXPECT_THAT(std::vector(pixel, pixel + 4), ElementsAre(0, 0, 255, 255));
+}
+
 TEST_F(Packing, TablesAndTextsTakeTheFormsThatTheGameReads) {
     Write("tables/FruitTable.csv", "Index,Flavour,Friends\r\n1,Sour,1;2\r\n\r\n2,,\r\n");
     Write("texts/basic/a.csv", "key,English,Korean\nhi,\"Well, \"\"hi\"\"\",안녕\n");
@@ -206,6 +225,7 @@ TEST_F(Packing, AnAssetNeedsTheBundlesOfAllThatItHolds) {
 TEST_F(Packing, EveryProblemIsReportedWithItsFileAndField) {
     Write("art/ui/cut.svg", R"(<svg width="4" height="4"><g)");
     Write("art/ui/soft.svg", R"(<svg width="4" height="4" data-detail="soft"/>)");
+    Write("art/ui/alone.svg", R"(<svg width="4" height="4" data-page="own" data-copies="hud"/>)");
     Write("settings/Odd.json", R"({"$type": "BuildConfig", "gameCode": 1, "colour": 2})");
     Write("tables/FruitTable.csv", "Index,Flavour,Friends,Mix,Price\n1,Bitter,1;7,[1:9][8:1],\n1,,,,\n2\n");
     Write("templates/Stall.json", R"({"Components": {"Kiosk": {}, "Stall": {"Flavour": "Salty", "Title": "nokey",
@@ -221,6 +241,7 @@ TEST_F(Packing, EveryProblemIsReportedWithItsFileAndField) {
     const std::pair<const char*, const char*> expected[] = {
         {"cut.svg", "XML"},
         {"soft.svg", "data-detail: a soft picture needs a page of its own"},
+        {"alone.svg", "data-copies: a picture of a page of its own"},
         {"Odd.json", "gameCode: expected text"},
         {"Odd.json", "no field \"colour\""},
         {"FruitTable.csv", "no field \"Price\""},

@@ -181,8 +181,16 @@ std::vector<Picture> ReadPictures(std::span<const SourceFile> files, WorkCache& 
     });
     std::vector<Picture> pictures;
     for (std::optional<Picture>& picture : read) {
-        if (picture)
-            pictures.push_back(std::move(*picture));
+        if (!picture)
+            continue;
+        for (const std::string& atlas : picture->Copies) {
+            Picture copy = *picture;
+            copy.File.Address = Engine::CopyAddress(picture->File.Address, atlas);
+            copy.Atlas = atlas;
+            copy.Copies.clear();
+            pictures.push_back(std::move(copy));
+        }
+        pictures.push_back(std::move(*picture));
     }
     return pictures;
 }

@@ -103,6 +103,8 @@ private:
         return nullptr;
     }
 
+    bool Has(std::string_view key, const Type& type) override { return Find(key, &type) != nullptr; }
+
     std::shared_ptr<Asset> Require(std::string_view key, const Type& type) override {
         Entry* entry = Find(key, &type);
         if (!entry)

@@ -5,6 +5,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <ranges>
 #include <sstream>
 
 namespace Pack {
@@ -99,6 +100,12 @@ Picture::Picture(const SourceFile& file)
     Soft = root.Text("data-detail") == "soft";
     if (Soft && !HasOwnPage)
         throw ContentError("data-detail: a soft picture needs a page of its own");
+    for (const auto word : std::views::split(root.Text("data-copies"), ' ')) {
+        if (!word.empty())
+            Copies.emplace_back(word.begin(), word.end());
+    }
+    if (!Copies.empty() && HasOwnPage)
+        throw ContentError("data-copies: a picture of a page of its own is drawn from that page alone");
 }
 
 Engine::PackedImage Picture::Rasterise() const {

@@ -26,6 +26,8 @@ struct Picture {
     bool HasOwnPage = false;
     // The first-level folder of art/ whose pages and bundle it joins; empty for its own.
     std::string Atlas;
+    // Further atlases that each hold a copy of it, for art drawn among theirs that would otherwise change pages.
+    std::vector<std::string> Copies;
 };
 
 } // namespace Pack

@@ -1,5 +1,6 @@
 #include "engine/animation/SkeletonData.h"
 #include "engine/content/AssetLoader.h"
+#include "engine/content/PackedArt.h"
 #include "engine/core/Describe.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/render/Sprite.h"
@@ -52,6 +53,9 @@ struct Animation {
 struct File {
     ENGINE_RECORD(File);
     std::string Folder;
+    // The atlas that holds most of its pictures: where a picture has a copy there, that copy is drawn, so that the
+    // whole skeleton comes from one page.
+    std::string Atlas;
     float Mix = 0.1F;
     Named<Bone> Bones;
     Named<Slot> Slots;
@@ -86,7 +90,7 @@ ENGINE_DESCRIBE(Engine::SkeletonFile::Animation) {
 }
 
 ENGINE_DESCRIBE(Engine::SkeletonFile::File) {
-    ENGINE_FIELDS(Folder, Mix, Bones, Slots, Attachments, Skin, Skins, Animations);
+    ENGINE_FIELDS(Folder, Atlas, Mix, Bones, Slots, Attachments, Skin, Skins, Animations);
 }
 
 namespace {
@@ -241,7 +245,13 @@ private:
         if (name.empty())
             return nullptr;
         const bool isAddress = _file.Folder.empty() || name.find('/') != std::string::npos;
-        return _source.Require<Sprite>(isAddress ? name : _file.Folder + "/" + name);
+        const std::string address = isAddress ? name : _file.Folder + "/" + name;
+        if (!_file.Atlas.empty()) {
+            const std::string copy = CopyAddress(address, _file.Atlas);
+            if (_source.Has<Sprite>(copy))
+                return _source.Require<Sprite>(copy);
+        }
+        return _source.Require<Sprite>(address);
     }
 
     const AssetSource& _source;

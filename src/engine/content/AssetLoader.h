@@ -21,6 +21,8 @@ public:
 
     // Never null. Throws ContentError.
     virtual std::shared_ptr<Asset> Require(std::string_view key, const Type& type) = 0;
+    // Whether Require would find an asset of that key and type, without loading it.
+    virtual bool Has(std::string_view key, const Type& type) = 0;
     // A fault that leaves the rest of the asset usable.
     virtual void Report(std::string_view address, std::string_view problem) = 0;
     virtual void OnFieldRead(std::string_view /*address*/, const JsonReader&, const Field&, const void* /*value*/) {}
@@ -50,6 +52,10 @@ struct AssetSource {
     template <class T>
     std::shared_ptr<T> Require(std::string_view key) const {
         return std::static_pointer_cast<T>(Library.Require(key, T::StaticType()));
+    }
+    template <class T>
+    bool Has(std::string_view key) const {
+        return Library.Has(key, T::StaticType());
     }
 
     // Reads the bytes as JSON into a described value, loading the assets that it names.

@@ -56,6 +56,10 @@ public:
         return asset;
     }
 
+    bool Has(std::string_view key, const Type& type) override {
+        return !_content.LocateIn(_builtIn ? _content.BuiltInCatalogs() : _content.Catalogs(), key, &type).empty();
+    }
+
     void Report(std::string_view address, std::string_view problem) override {
         Log::Error("[Content] {}: {}", address, problem);
     }

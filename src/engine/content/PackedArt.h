@@ -80,4 +80,9 @@ struct PackedSprite {
     static PackedSprite Decode(std::string_view bytes);
 };
 
+// Where the copy of a picture lies that is packed onto another atlas's pages, for art drawn among that atlas's.
+inline std::string CopyAddress(std::string_view picture, std::string_view atlas) {
+    return std::string(picture) + "@" + std::string(atlas);
+}
+
 } // namespace Engine

@@ -189,3 +189,41 @@ TEST_F(SkeletonTest, ABrokenFileIsRefusedWithThePlace) {
         EXPECT_THAT([&] { Load(broken.first); },
                     testing::ThrowsMessage<std::exception>(testing::HasSubstr(broken.second)));
 }
+
+// A skeleton that names an atlas draws the copies that lie there, so that a boss, whose eyes, feet and shadow the
+// other enemies share, is drawn from its own page alone.
+TEST_F(SkeletonTest, ASkeletonThatNamesAnAtlasIsDrawnFromItsPages) {
+    // Each held, so that no page is freed and another made in its place while they are compared.
+    std::vector<std::shared_ptr<Texture>> held;
+    const auto pageOf = [&](std::string_view json) {
+        return held.emplace_back(Load(json)->Skins.front().Attachments.front().Picture->Page).get();
+    };
+    const auto pageOfPicture = [&](std::string_view address) {
+        return held.emplace_back(Content::Get().Load<Sprite>(address)->Page).get();
+    };
+    const Texture* enemies = pageOfPicture("art/enemies/shadow");
+    const Texture* king = pageOfPicture("art/enemies/king_crown");
+    ASSERT_NE(enemies, king);
+    const auto slot = [](std::string_view atlas, std::string_view picture) {
+        return fmt::format(R"({{"Folder": "art/enemies", "Atlas": "{}", "Bones": {{"a": {{}}}},
+                              "Slots": {{"s": {{"Bone": "a", "Attachment": "{}"}}}}}})",
+                           atlas, picture);
+    };
+    EXPECT_EQ(pageOf(slot("king", "shadow")), king);
+    EXPECT_EQ(pageOf(slot("", "shadow")), enemies);
+    // Without a copy there, the picture's own page.
+    EXPECT_EQ(pageOf(slot("king", "alert")), pageOfPicture("art/enemies/alert"));
+
+    for (const char* boss :
+         {"skeletons/boss_king", "skeletons/boss_golem", "skeletons/boss_dragon", "skeletons/boss_witch"}) {
+        const auto data = Content::Get().Load<SkeletonData>(boss);
+        std::set<const Texture*> pages;
+        for (const SkeletonData::Skin& skin : data->Skins) {
+            for (const SkeletonData::Attachment& attachment : skin.Attachments) {
+                if (attachment.Picture)
+                    pages.insert(attachment.Picture->Page.get());
+            }
+        }
+        EXPECT_EQ(pages.size(), 1) << boss;
+    }
+}
