@@ -179,6 +179,7 @@ TEST_F(Packing, APictureRecordsThePartThatShows) {
 TEST_F(Packing, APictureHasACopyOnEachAtlasThatItNames) {
     Draw("art/enemies/eye.svg", R"(width="8" height="8" data-copies="king dragon")", R"(fill="blue")");
     Draw("art/enemies/crown.svg", R"(width="8" height="8" data-atlas="king")", "");
+    Draw("art/enemies/wing.svg", R"(width="8" height="8" data-atlas="dragon")", "");
     const Catalog catalog = Install();
 
     const PackedSprite eye = PackedSprite::Decode(Read(catalog, "art/enemies/eye"));
@@ -186,6 +187,7 @@ TEST_F(Packing, APictureHasACopyOnEachAtlasThatItNames) {
     const PackedSprite onDragon = PackedSprite::Decode(Read(catalog, CopyAddress("art/enemies/eye", "dragon")));
     const std::string kingPage = PackedSprite::Decode(Read(catalog, "art/enemies/crown")).Texture;
     EXPECT_EQ(onKing.Texture, kingPage);
+    EXPECT_EQ(onDragon.Texture, PackedSprite::Decode(Read(catalog, "art/enemies/wing")).Texture);
     EXPECT_THAT((std::set{eye.Texture, kingPage, onDragon.Texture}), testing::SizeIs(3));
     EXPECT_EQ(catalog.Find(CopyAddress("art/enemies/eye", "king")).front()->Dependencies.front()->Bundle->Name,
               "art-king");
@@ -226,6 +228,7 @@ TEST_F(Packing, EveryProblemIsReportedWithItsFileAndField) {
     Write("art/ui/cut.svg", R"(<svg width="4" height="4"><g)");
     Write("art/ui/soft.svg", R"(<svg width="4" height="4" data-detail="soft"/>)");
     Write("art/ui/alone.svg", R"(<svg width="4" height="4" data-page="own" data-copies="hud"/>)");
+    Write("art/ui/astray.svg", R"(<svg width="4" height="4" data-copies="nowhere"/>)");
     Write("settings/Odd.json", R"({"$type": "BuildConfig", "gameCode": 1, "colour": 2})");
     Write("tables/FruitTable.csv", "Index,Flavour,Friends,Mix,Price\n1,Bitter,1;7,[1:9][8:1],\n1,,,,\n2\n");
     Write("templates/Stall.json", R"({"Components": {"Kiosk": {}, "Stall": {"Flavour": "Salty", "Title": "nokey",
@@ -242,6 +245,7 @@ TEST_F(Packing, EveryProblemIsReportedWithItsFileAndField) {
         {"cut.svg", "XML"},
         {"soft.svg", "data-detail: a soft picture needs a page of its own"},
         {"alone.svg", "data-copies: a picture of a page of its own"},
+        {"astray.svg", "data-copies: no picture joins \"nowhere\""},
         {"Odd.json", "gameCode: expected text"},
         {"Odd.json", "no field \"colour\""},
         {"FruitTable.csv", "no field \"Price\""},

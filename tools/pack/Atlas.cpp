@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <set>
 #include <thread>
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -180,17 +181,26 @@ std::vector<Picture> ReadPictures(std::span<const SourceFile> files, WorkCache& 
         }
     });
     std::vector<Picture> pictures;
+    std::set<std::string> bundles;
     for (std::optional<Picture>& picture : read) {
-        if (!picture)
-            continue;
-        for (const std::string& atlas : picture->Copies) {
-            Picture copy = *picture;
-            copy.File.Address = Engine::CopyAddress(picture->File.Address, atlas);
+        if (picture) {
+            bundles.insert(BundleOf(*picture));
+            pictures.push_back(std::move(*picture));
+        }
+    }
+    for (std::size_t i = 0, originals = pictures.size(); i < originals; ++i) {
+        // Taken first, as the list grows.
+        const std::vector<std::string> atlases = pictures[i].Copies;
+        for (const std::string& atlas : atlases) {
+            Picture copy = pictures[i];
+            copy.File.Address = Engine::CopyAddress(copy.File.Address, atlas);
             copy.Atlas = atlas;
             copy.Copies.clear();
-            pictures.push_back(std::move(copy));
+            if (bundles.contains(BundleOf(copy)))
+                pictures.push_back(std::move(copy));
+            else
+                problems.Add(copy.File.Path.native(), fmt::format("data-copies: no picture joins \"{}\"", atlas));
         }
-        pictures.push_back(std::move(*picture));
     }
     return pictures;
 }
