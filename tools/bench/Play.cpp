@@ -105,17 +105,28 @@ void Serve(int round) {
     }
 }
 
-// Fills the field up to twenty enemies, squeezes a monster, and throws a potion that the front enemy needs.
-void KeepBusy(int round) {
+// Brings the next kind of the enemy table that the field takes, one a frame as the game's own spawner does, until the
+// field holds twenty. The field refuses a boss beside a boss or an elite, but counts only the enemies of earlier
+// frames: twenty brought in one frame took all four bosses and both elites together, which no stage shows.
+void Replenish(int frame) {
     Game::Battle::BattleArea& battle = *GameInstance::Current().BattleArea;
-    Game::Battle::BattleUnitController& units = *battle.BattleUnitController;
-    units.Castle->Hp = units.Castle->MaxHp;
-
+    if (battle.BattleUnitController->GetUnitList().size() >= 20)
+        return;
     const auto rows = TableDataManager::Instance().EnemyDataTable->FindAll([](const auto&) { return true; });
-    for (auto count = units.GetUnitList().size(); count < 20; ++count)
-        battle.EnemyGenerator->TryGenEnemy(rows[(round + count) % rows.size()], true);
+    for (std::size_t next = 0; next < rows.size(); ++next) {
+        if (battle.EnemyGenerator->TryGenEnemy(rows[(frame + next) % rows.size()], true))
+            return;
+    }
+}
 
-    Serve(round);
+// Keeps the field full and the castle standing, and every fifteenth frame squeezes a monster and throws a potion that
+// the front enemy needs.
+void KeepBusy(int frame) {
+    Game::Battle::BattleUnitController& units = *GameInstance::Current().BattleArea->BattleUnitController;
+    units.Castle->Hp = units.Castle->MaxHp;
+    Replenish(frame);
+    if (frame % 15 == 0)
+        Serve(frame / 15);
 }
 
 // Half a minute at four throws a second, each frame up to its finished batches.
@@ -129,8 +140,7 @@ void BusyRankFrame(benchmark::State& state) {
     int mostDrawCalls = 0;
     for (auto _ : state) {
         seconds.push_back(SecondsOf([&, frame = static_cast<int>(seconds.size())] {
-            if (frame % 15 == 0)
-                KeepBusy(frame / 15);
+            KeepBusy(frame);
             game.Frame();
             Service<Renderer>().Prepare();
         }));
@@ -184,8 +194,7 @@ void BusyDrawnFrame(benchmark::State& state) {
     RunningGame game;
     EnterStage(game, RankStage);
     auto frame = [&, frames = 0]() mutable {
-        if (const int round = frames++; round % 15 == 0)
-            KeepBusy(round / 15);
+        KeepBusy(frames++);
         game.Frame();
         Service<Renderer>().Draw();
         glFinish();
