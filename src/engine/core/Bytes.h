@@ -10,8 +10,9 @@ namespace Engine {
 
 // One gzip stream, at the fastest level.
 std::string Gzip(std::string_view bytes);
+inline constexpr size_t LargestGunzip = size_t{64} << 20;
 // Nothing when the stream is damaged, cut short or would grow beyond the limit.
-std::optional<std::string> Gunzip(std::string_view stream, size_t sizeLimit = size_t{64} << 20);
+std::optional<std::string> Gunzip(std::string_view stream, size_t sizeLimit = LargestGunzip);
 
 std::string ToBase64(std::string_view bytes);
 // White space is skipped; anything else that is not padded Base64 gives nothing.

@@ -54,12 +54,9 @@ Engine::Task<Engine::HttpResponse> HttpHelper::SendWebRequestWithoutException(En
 }
 
 std::string HttpHelper::BodyText(const Engine::HttpResponse& response) {
-    if (!response.Body.starts_with("\x1f\x8b"))
-        return response.Body;
-    auto inflated = Engine::Gunzip(response.Body, VantelRuntimeSetting::LargestAnswerSize);
-    if (!inflated)
-        throw std::runtime_error("The gzip stream is damaged or too large");
-    return std::move(*inflated);
+    return response.Body.starts_with("\x1f\x8b")
+               ? ZipHelper::Unzip(response.Body, VantelRuntimeSetting::LargestAnswerSize)
+               : response.Body;
 }
 
 std::string PathHelper::Combine(std::string_view path1, std::string_view path2, std::string_view path3) {
@@ -84,10 +81,10 @@ std::string ZipHelper::Zip(std::string_view bytes) {
     return Engine::Gzip(bytes);
 }
 
-std::string ZipHelper::Unzip(std::string_view bytes) {
-    auto inflated = Engine::Gunzip(bytes);
+std::string ZipHelper::Unzip(std::string_view bytes, std::size_t sizeLimit) {
+    auto inflated = Engine::Gunzip(bytes, sizeLimit);
     if (!inflated)
-        throw std::runtime_error("The gzip stream is damaged");
+        throw std::runtime_error("The gzip stream is damaged or too large");
     return std::move(*inflated);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bytes.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeOf.h"
 #include "engine/platform/Http.h"
@@ -37,11 +38,11 @@ bool ValidatePath(std::string_view path);
 
 }
 
-// Unzipping throws on a damaged stream.
+// Unzipping throws on a damaged stream, and on one that would grow beyond the limit.
 namespace ZipHelper {
 
 std::string Zip(std::string_view bytes);
-std::string Unzip(std::string_view bytes);
+std::string Unzip(std::string_view bytes, std::size_t sizeLimit = Engine::LargestGunzip);
 std::string ZipToBase64(std::string_view text);
 std::string UnzipFromBase64(std::string_view base64);
 
