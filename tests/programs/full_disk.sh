@@ -5,16 +5,17 @@ source "$(dirname "$0")/common.bash"
 session --offline <<'END'
 disk full
 tutorials done
-until UIMessageBoxOk 10
-screen
-tap UIMessageBoxOk/Ok
 lobby
 cheat userdata coin {"Coin":777}
-wait 1
+# Told again within a minute, if the lobby closed the first note.
+until UIToastMessage 70
+screen
 disk free
-until UIToastMessage 5
+wait 0.5
+screen
 END
 grep -qF "Your progress is not being saved: the disk is full." "$scratch/session.log" || fail "the player was not told"
+grep -qF "Your progress is being saved again." "$scratch/session.log" || fail "the player was not told it is over"
 
 session --offline <<'END'
 expect cheat userdata /values/Coin 777

@@ -2,6 +2,8 @@
 
 #include "kit/common/SingletonMono.h"
 
+#include <optional>
+
 // Tells the player what became of the saved game: one that this start could not read, and saving that fails, for
 // as long as it fails. The store itself tries again each frame and writes all that waits once it can.
 class SavedGameNotice final : public Mox::Common::SingletonMono<SavedGameNotice> {
@@ -13,4 +15,6 @@ private:
 
     bool _toldOfDamage = false;
     bool _toldOfFailure = false;
+    std::optional<double> _failingSince;
+    double _nextTelling = 0;
 };
