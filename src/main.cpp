@@ -55,5 +55,6 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
+    Engine::DesktopPlatform::ShowStartFailure("Brimlet cannot start", error.what());
     return 1;
 }

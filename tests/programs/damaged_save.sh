@@ -12,9 +12,24 @@ head -c 64K /dev/urandom >"$scratch/garbage"
 cp "$scratch/garbage" "$scratch/data/save.db"
 session --offline <<'END'
 tutorials done
+until UIMessageBoxOk 10
+screen
+tap UIMessageBoxOk/Ok
 until UITermsAgree 10
 lobby
 expect state /uis ["UILobbyMain"]
 END
 grep -qF "The saved game is damaged; it was set aside" "$scratch/session.log" || fail "the damage was not reported"
+grep -qF "could not be read, so a new game begins. The old one is kept at $scratch/data/save.db.damaged-1" \
+    "$scratch/session.log" || fail "the player was not told"
 cmp -s "$scratch/garbage" "$scratch/data/save.db.damaged-1" || fail "the damaged file was not kept"
+
+# Another install's key reads none of the saved game: the player is told the same.
+head -c 32 /dev/urandom >"$scratch/data/install.key"
+session --offline <<'END'
+until UIMessageBoxOk 10
+screen
+tap UIMessageBoxOk/Ok
+lobby
+END
+grep -qF "The old one is kept at $scratch/data/save.db" "$scratch/session.log" || fail "a foreign key was not told"

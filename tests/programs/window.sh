@@ -37,7 +37,22 @@ quit() {
 play dummy "${smoke[@]}"
 ((WIDTH == 304 && HEIGHT == 540)) || fail "the window is $WIDTH x $HEIGHT"
 reveals $'\x6f\xc4\x2f' mousemove --window "$WINDOW" 40 40 click 1
-refuses "Another copy of the game" "$bin/brimlet" --data-dir "$scratch/data"
+# A copy that cannot start says why in one line, and in a box on the desktop until the player closes it.
+"$bin/brimlet" --data-dir "$scratch/data" </dev/null &>"$scratch/second.log" &
+second=$!
+started+=("$second")
+# xdotool does not see the box's name.
+find_box() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Brimlet cannot start".*/\1/p'; }
+box_shown() { [ -n "$(find_box)" ]; }
+eventually "no box told why the second copy did not start" box_shown
+kill -0 "$second" || fail "the second copy did not wait for its box to be closed"
+box=$(find_box)
+# An XWD picture of the screen, when asked for.
+[ -z "${BOX_SHOT:-}" ] || cp "$scratch/Xvfb_screen0" "$BOX_SHOT"
+xdotool key --window "$box" Return
+wait "$second" && fail "the second copy started"
+[[ $(<"$scratch/second.log") == *"Another copy of the game"* && $(wc -l <"$scratch/second.log") == 1 ]] ||
+    fail "the second copy said: $(<"$scratch/second.log")"
 quit
 [ ! -s "$scratch/game.log" ] || fail "the game complained"
 

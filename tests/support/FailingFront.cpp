@@ -61,6 +61,8 @@ FailingFront::FailingFront(std::string backEndUrl)
         }
         if (failure) {
             response.status = failure->Status;
+            if (!failure->Body.empty())
+                response.set_content(failure->Body, "application/json");
             return;
         }
 

@@ -15,8 +15,9 @@ class Server;
 namespace Testing {
 
 struct FrontFailure {
-    // Answered with this status and an empty body, when there is no outsized body.
+    // Answered with this status and body, when there is no outsized body.
     int Status = 500;
+    std::string Body;
     // Bytes of an answer made up as it is sent, without a length beforehand. Nothing is kept.
     std::int64_t OutsizedBytes = 0;
 };

@@ -139,7 +139,7 @@ ScriptedServer::Reply ScriptedServer::Take(Received request) {
         waiting.pop_front();
         return reply;
     }
-    return _always.contains(path) ? _always[path] : Respond("{}");
+    return _always.contains(path) ? _always[path] : Respond(Envelope);
 }
 
 }

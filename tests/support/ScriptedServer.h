@@ -11,7 +11,7 @@
 namespace Testing {
 
 // A back end on loopback that answers with whatever bytes it is given, and keeps what it was sent, headers in order.
-// Unless told otherwise it routes to itself, makes a guest, logs it in and answers "{}".
+// Unless told otherwise it routes to itself, makes a guest, logs it in and answers with Envelope.
 class ScriptedServer {
 public:
     struct Received {
@@ -34,6 +34,8 @@ public:
     };
 
     static constexpr const char* RoutingPath = "routing/zqk/1.0.0/2/version_routing_info.json";
+    // The least that the back end answers: an envelope whose one member the client keeps and never reads.
+    static constexpr const char* Envelope = R"({"post_sync":{"done":true}})";
     static constexpr const char* AuthId = "secret-auth-id";
     static constexpr const char* Token = "secret-token";
     // Too large for 32 bits, and for a double.

@@ -30,6 +30,10 @@ Preferences& Platform::SystemPreferences() {
     return _store->System;
 }
 
+const SavedGameHealth& Platform::GetSavedGameHealth() const {
+    return _store->Health();
+}
+
 void Platform::CommitSavedData() {
     _store->Commit();
 }

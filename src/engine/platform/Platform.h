@@ -42,6 +42,8 @@ public:
     // Credentials, encrypted under a key that only the owner of the data folder can read.
     Preferences& SecretPreferences();
 
+    const SavedGameHealth& GetSavedGameHealth() const;
+
     Reachability GetReachability();
     // Overrides what the system reports. None also fails every transfer.
     void SetReachability(Reachability reachability);

@@ -16,6 +16,16 @@ template <class T>
 concept PreferenceType = std::same_as<T, bool> || std::same_as<T, int32_t> || std::same_as<T, int64_t> ||
                          std::same_as<T, float> || std::same_as<T, std::string>;
 
+// What the player is to be told of the saved game.
+struct SavedGameHealth {
+    // Where the saved game that this start could not read was kept; empty when there was none to read.
+    std::string SetAsidePath;
+    // Why the game is not being saved, while that lasts; empty while it is.
+    std::string WriteError;
+    // Whether the disk had no room left when the last write failed.
+    bool IsDiskFull = false;
+};
+
 // Saved values by key, for the main thread. What a frame writes, to all stores, reaches the disk together at its end.
 class Preferences {
 public:

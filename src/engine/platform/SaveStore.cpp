@@ -109,8 +109,9 @@ SaveStore::SaveStore(DataFolder& folder) : _folder(folder), _key(folder) {
         // The journal goes first: left behind, it would be replayed into the new file.
         if (const std::string journal = fmt::format("{}-wal", SaveFile); _folder.Exists(journal))
             _folder.SetAside(journal);
+        _health.SetAsidePath = _folder.PathOf(_folder.SetAside(SaveFile));
         Log::Error("The saved game is damaged; it was set aside as {} and a new one was started.",
-                   _folder.PathOf(_folder.SetAside(SaveFile)));
+                   _health.SetAsidePath);
         Open();
     }
 }
@@ -140,11 +141,16 @@ void SaveStore::Open() {
 void SaveStore::Load(Section& section) {
     section._values.clear();
     std::vector<std::string> damagedKeys;
+    int rows = 0;
     _database->Run("SELECT key, type, value, check_value FROM preferences WHERE section = ?", {section._name},
                    [&](Database::Row row) {
+                       ++rows;
                        if (!section.ReadRow(row))
                            damagedKeys.emplace_back(row[0]);
                    });
+    // None of its values under this key: the key is missing, short or another install's, so the game starts over.
+    if (section._protection != Protection::None && rows > 0 && std::ssize(damagedKeys) == rows)
+        _health.SetAsidePath = _folder.PathOf(SaveFile);
     for (const std::string& key : damagedKeys) {
         _database->Run("INSERT INTO set_aside SELECT * FROM preferences WHERE section = ? AND key = ?",
                        {section._name, key});
@@ -169,13 +175,15 @@ bool SaveStore::Write(bool flush) {
             section->_changed.clear();
         if (flush)
             _database->Flush();
-        _failing = false;
+        _health.WriteError.clear();
     } catch (const PlatformError& error) {
+        constexpr int64_t LeastRoom = int64_t{1} << 20;
+        _health.IsDiskFull = _folder.FreeBytes() < LeastRoom;
         // Every frame tries again, but one report is enough.
-        if (!std::exchange(_failing, true))
+        if (std::exchange(_health.WriteError, error.what()).empty())
             Log::Error("The game is not being saved: {}", error.what());
     }
-    return !_failing;
+    return _health.WriteError.empty();
 }
 
 } // namespace Engine

@@ -42,8 +42,9 @@ public:
 
     explicit SaveStore(DataFolder& folder);
 
-    // Once a frame. Costs nothing when nothing changed.
+    // Once a frame. Costs nothing when nothing changed. After a failure each frame tries again, with all that waits.
     void Commit();
+    const SavedGameHealth& Health() const { return _health; }
 
     Section Plain{*this, "plain", Protection::None};
     Section Checked{*this, "checked", Protection::CheckValue};
@@ -59,7 +60,7 @@ private:
     DataFolder& _folder;
     InstallKey _key;
     std::optional<Database> _database;
-    bool _failing = false;
+    SavedGameHealth _health;
 };
 
 } // namespace Engine

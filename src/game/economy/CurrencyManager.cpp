@@ -70,6 +70,8 @@ void CurrencyManager::UpdateRechargeRemainTime() {
     if (wallet.NextHeartRechargeTime() == DateTime::Max())
         wallet.SetNextHeartRechargeTime(Now().AddSeconds(wallet.HeartRechargeSec()));
 
+    // Keeps what the clamp read, so that a timer that the clock put far ahead runs down from here.
+    wallet.SetNextHeartRechargeTime(wallet.NextHeartRechargeTime());
     _rechargeRemainTime = wallet.NextHeartRechargeTime() - Now();
     if (_rechargeRemainTime <= TimeSpan::Zero())
         ApplyCurrency(1, 0, 0, true);

@@ -12,5 +12,5 @@ ENGINE_DESCRIBE(Network::RankListResponse) {
 }
 
 ENGINE_DESCRIBE(Network::UnsentRank) {
-    ENGINE_FIELDS(rank_point, use_item1, use_item2, use_item3, season_end_time);
+    ENGINE_FIELDS(rank_point, use_item1, use_item2, use_item3, season_end_time, refused_name);
 }

@@ -38,6 +38,8 @@ struct UnsentRank {
     int use_item3 = 0;
     // In local time.
     Engine::DateTime season_end_time;
+    // The name that the back end refused it under. It waits for another name, or the end of its season.
+    std::string refused_name;
 };
 
 }

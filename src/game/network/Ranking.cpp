@@ -36,14 +36,10 @@ Engine::Task<> VantelServiceManager::UpdateUserRank(Engine::OrderedMap<RANK_SCOR
         score += points;
 
     ClientInfoManager& player = ClientInfoManager::Instance();
-    if (!IsOnline()) {
+    if (!IsOnline())
         player.RankInfo().ApplyOfflineMyRank(player.UserInfo().NickName(), player.UserInfo().SkinIndex(), score);
-        co_return;
-    }
-    if (!VantelService::Running())
-        co_return;
 
-    // Saved in this frame, with the rest of the play's end.
+    // Saved in this frame, with the rest of the play's end. Without a link it goes once the link is back.
     player.RankInfo().KeepUnsentRank({.rank_point = score,
                                       .use_item1 = itemUseCounts[ITEMTYPE::INGAMEITEM_1],
                                       .use_item2 = itemUseCounts[ITEMTYPE::INGAMEITEM_2],
@@ -59,8 +55,8 @@ Engine::Task<> VantelServiceManager::SendUnsentRank() {
     UserRankInfo& rankInfo = ClientInfoManager::Instance().RankInfo();
     if (std::exchange(_isSendingRank, true))
         co_return;
-    while (rankInfo.UnsentRank() && IsOnline() && VantelService::Running()) {
-        const Network::UnsentRank unsent = *rankInfo.UnsentRank();
+    while (rankInfo.UnsentRankToSend() && IsOnline() && VantelService::Running()) {
+        const Network::UnsentRank unsent = *rankInfo.UnsentRankToSend();
         if (unsent.season_end_time <= TimeManager::Instance().GetTrustedTime()) {
             Engine::Log::Info("[VantelServiceManager] The score {} came too late for its season", unsent.rank_point);
             rankInfo.ForgetUnsentRank(unsent);
@@ -69,18 +65,21 @@ Engine::Task<> VantelServiceManager::SendUnsentRank() {
         }
 
         std::vector<std::function<void()>> taken = std::exchange(_onRankTaken, {});
+        const std::string nickname = ClientInfoManager::Instance().UserInfo().NickName();
         const auto update = VantelService::Resolve<RankUpdateUser>();
         update->rank_point = unsent.rank_point;
-        update->nickname = ClientInfoManager::Instance().UserInfo().NickName();
+        update->nickname = nickname;
         update->use_item1 = unsent.use_item1;
         update->use_item2 = unsent.use_item2;
         update->use_item3 = unsent.use_item3;
         co_await update->Request();
-        // The back end has read it and will never take it, as with a name that an older rule allowed.
+        // The back end has read it and will not take it under this name, as with one that an older rule allowed.
+        // It waits for the player to change the name, and the rank popup says so.
         if (update->HasError("invalid_request")) {
-            Engine::Log::Warning("[VantelServiceManager] The back end refused the score {}", unsent.rank_point);
-            rankInfo.ForgetUnsentRank(unsent);
-            _onRankTaken.clear();
+            Engine::Log::Warning("[VantelServiceManager] The back end refused the score {} for its name",
+                                 unsent.rank_point);
+            rankInfo.RefuseUnsentRank(unsent, nickname);
+            _onRankTaken.insert(_onRankTaken.begin(), taken.begin(), taken.end());
             break;
         }
         if (!update->IsAccepted()) {
@@ -89,7 +88,7 @@ Engine::Task<> VantelServiceManager::SendUnsentRank() {
             break;
         }
         rankInfo.ForgetUnsentRank(unsent);
-        if (!rankInfo.UnsentRank())
+        if (!rankInfo.UnsentRankToSend())
             std::ranges::move(std::exchange(_onRankTaken, {}), std::back_inserter(taken));
         for (const auto& onComplete : taken)
             Engine::Guarded(onComplete);

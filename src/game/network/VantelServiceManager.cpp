@@ -147,7 +147,7 @@ void VantelServiceManager::OnFrame() {
     if (!_checkConnection)
         return;
     if (!_isSendingRank && Engine::Time::UnscaledNow() >= _rankRetryTime && IsOnline() && VantelService::Running() &&
-        ClientInfoManager::Instance().RankInfo().UnsentRank())
+        ClientInfoManager::Instance().RankInfo().UnsentRankToSend())
         SendUnsentRank().Forget();
     _elpasedTIme += Engine::Time::Delta();
     if (_elpasedTIme < UpdateIntervalSec)

@@ -94,6 +94,19 @@ Engine::Task<> DefaultApiRequest::ProcessResponse(std::string text) {
     Content = MemberOrNone(Response, Setting::JsonContentKey);
 }
 
+bool DefaultApiRequest::IsEnvelope(std::string_view text) {
+    using Setting = VantelRuntimeSetting;
+    JsonNode answer;
+    try {
+        answer = JsonHelper::Parse(text);
+    } catch (const Engine::JsonError&) {
+        return false;
+    }
+    return answer.is_object() && std::ranges::any_of(Setting::JsonEnvelopeKeys, [&](const char* key) {
+               return !JsonHelper::IsEmptyOrDefault(JsonHelper::GetValue(answer, key));
+           });
+}
+
 std::string DefaultApiRequest::ToString() const {
     std::string text = BodyText();
     for (auto found = text.find(") ("); found != std::string::npos; found = text.find(") (", found))
@@ -135,6 +148,10 @@ void DefaultApiRequest::SetInvalidServerUrlError() {
 
 void DefaultApiRequest::SetDefaultNetworkError() {
     SetLocalError("default_network_error", VANTEL_ERROR_LEVEL::ERROR);
+}
+
+void DefaultApiRequest::SetExpiredTokenError() {
+    SetLocalError("expired_token", VANTEL_ERROR_LEVEL::ERROR);
 }
 
 std::string DefaultApiRequest::BodyText() const {

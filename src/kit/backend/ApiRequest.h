@@ -73,6 +73,9 @@ public:
     Engine::Task<std::string> GenerateRequestData() override;
     Engine::Task<> ProcessResponse(std::string text) override;
     std::string ToString() const;
+    // Whether an answer is the back end's own: an object holding at least one envelope member. An empty body, "{}",
+    // "null", an array or a page from something in between is not, and counts as a failed attempt.
+    static bool IsEnvelope(std::string_view text);
 
     int ErrorLevel() const;
     int ErrorAction() const;
@@ -100,6 +103,8 @@ public:
     void SetNotReachableError();
     void SetInvalidServerUrlError();
     void SetDefaultNetworkError();
+    // What an HTTP 401 means: the back end no longer knows the token.
+    void SetExpiredTokenError();
 
     Engine::Ref<IApiService> ApiService;
     // Sends it directly even if its class is queued.

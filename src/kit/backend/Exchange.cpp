@@ -1,4 +1,5 @@
 #include "engine/core/Utf8.h"
+#include "kit/backend/ApiRequest.h"
 #include "kit/backend/DefaultApiService.h"
 #include "kit/backend/Helpers.h"
 #include "kit/backend/VantelRuntimeSetting.h"
@@ -51,12 +52,14 @@ Engine::Task<> DefaultApiService::Exchange(Record apiRequest, int requestId, Eng
                              response.Status,        networkError, httpError, response.Error};
         cancellation.ThrowIfCancelled();
 
-        if (response.Ok())
+        const bool isEnvelope = response.Ok() && DefaultApiRequest::IsEnvelope(answer);
+        const std::string error = response.Ok() && !isEnvelope ? "The answer is no envelope" : response.Error;
+        if (isEnvelope)
             verdict = NetworkErrorHandlingType::None;
         else if (handler)
-            verdict = co_await handler->OnError(apiRequest, response.Status, networkError, httpError, response.Error);
+            verdict = co_await handler->OnError(apiRequest, response.Status, networkError, httpError, error);
         else
-            throw std::runtime_error(response.Error);
+            throw std::runtime_error(error);
     }
 
     if (isAnyTooLarge)

@@ -87,6 +87,8 @@ TEST_F(SavedData, EditedValuesAreSetAsideAndTheRestIsKept) {
     EXPECT_THAT(platform->SecretPreferences().All(), IsEmpty());
     Reopen();
     EXPECT_THAT(errors, ElementsAre(HasSubstr("coins"), HasSubstr("gems"), HasSubstr("other")));
+    // The rest of the game is there, so there is nothing to tell the player.
+    EXPECT_EQ(platform->GetSavedGameHealth().SetAsidePath, "");
 
     platform.reset();
     std::string kept;
@@ -111,8 +113,29 @@ TEST_F(SavedData, ADamagedStoreIsSetAsideAndTheGameStarts) {
         EXPECT_THAT(Reopen().CheckedPreferences().All(), IsEmpty());
         const std::string aside = "save.db.damaged-" + std::to_string(number++);
         EXPECT_THAT(errors, ElementsAre(HasSubstr(aside)));
+        EXPECT_EQ(platform->GetSavedGameHealth().SetAsidePath, PathOf(aside.c_str()));
         EXPECT_TRUE(platform->GetDataFolder().Read(aside) == damaged);
         EXPECT_TRUE(platform->CheckedPreferences().Save());
+    }
+}
+
+TEST_F(SavedData, AKeyThatReadsNoneOfTheSavedGameIsToldAsADamagedSave) {
+    const std::function<void(DataFolder&)> damages[] = {
+        [](DataFolder& files) { files.Remove("install.key"); },
+        [](DataFolder& files) { files.Replace("install.key", "short"); },
+        [](DataFolder& files) { files.Replace("install.key", std::string(32, 'k')); },
+    };
+    for (const auto& damage : damages) {
+        SaveOneOfEach();
+        {
+            DataFolder files(folder.Path());
+            damage(files);
+        }
+        EXPECT_THAT(Reopen().CheckedPreferences().All(), IsEmpty());
+        EXPECT_EQ(platform->GetSavedGameHealth().SetAsidePath, PathOf("save.db"));
+        platform->CheckedPreferences().Set("coins", 3);
+        EXPECT_TRUE(platform->CheckedPreferences().Save());
+        EXPECT_EQ(Reopen().GetSavedGameHealth().SetAsidePath, "");
     }
 }
 
@@ -126,9 +149,12 @@ TEST_F(SavedData, AFullDiskIsReportedOnceAndLosesNothing) {
     platform->CommitSavedData();
     EXPECT_FALSE(platform->CheckedPreferences().Save());
     EXPECT_THAT(errors, SizeIs(1));
+    EXPECT_THAT(platform->GetSavedGameHealth().WriteError, HasSubstr("No space left"));
+    EXPECT_TRUE(platform->GetSavedGameHealth().IsDiskFull);
 
     files.SimulateFreeBytes(std::nullopt);
     platform->CommitSavedData();
+    EXPECT_EQ(platform->GetSavedGameHealth().WriteError, "");
     files.Append(files.Path() + "/logs/a.txt", ", three");
     EXPECT_EQ(files.Read("logs/a.txt"), "one, three");
     EXPECT_EQ(Reopen().CheckedPreferences().Get("coins", 0), 1);

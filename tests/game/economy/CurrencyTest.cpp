@@ -56,6 +56,35 @@ TEST_F(Hearts, RechargeOneAtATimeAndAClockSetBackLosesNone) {
     EXPECT_THAT(Notifications(), IsEmpty());
 }
 
+TEST_F(Hearts, TheTimerIsAtMostOneRechargeAwayAfterTheZoneOrTheClockMoves) {
+    const TimeSpan period = TimeSpan::FromSeconds(Wallet().HeartRechargeSec());
+    Engine::VirtualClock& clock = GetPlatform().GetClock();
+    const auto moveZone = [&](TimeSpan offset) { clock.Set({clock.UtcNow() + offset, offset}); };
+    moveZone(TimeSpan::FromHours(9));
+    Currencies.ConsumeHeart(1);
+
+    // The same instant, in UTC, then a day back on the device's clock.
+    moveZone(TimeSpan::Zero());
+    TickAfter(0);
+    EXPECT_EQ(Currencies.HeartRechargeRemainTime(), period);
+    TickAfter(-86400);
+    EXPECT_EQ(Currencies.HeartRechargeRemainTime(), period);
+    TickAfter(300);
+    EXPECT_EQ(Currencies.HeartRechargeRemainTime(), TimeSpan::FromSeconds(300));
+    EXPECT_EQ(Wallet().Heart(), 4);
+    TickAfter(300);
+    EXPECT_EQ(Wallet().Heart(), 5);
+
+    // Read after a restart, too.
+    Currencies.ConsumeHeart(1);
+    Restart();
+    ShiftClock(TimeSpan::FromHours(-2));
+    EXPECT_EQ(Wallet().NextHeartRechargeTime(), Now().AddSeconds(600));
+    CurrencyManager::Instance().InitHeartRecharge();
+    CurrencyManager::Instance().OnUpdate(CurrencyManager::UpdateIntervalSec);
+    EXPECT_EQ(CurrencyManager::Instance().HeartRechargeRemainTime(), period);
+}
+
 TEST_F(Hearts, CatchUpKeepsThePhaseAndTellsNobody) {
     Currencies.ApplyCurrency(-4, 0, 0, false);
     Restart(TimeSpan::FromSeconds(1600));

@@ -4,6 +4,7 @@
 #include "game/network/VantelModels.h"
 #include "kit/assets/AssetService.h"
 #include "kit/backend/ServerAddress.h"
+#include "kit/backend/VantelService.h"
 #include "standins/server/Database.h"
 #include "standins/server/EmbeddedServer.h"
 #include "standins/server/Server.h"
@@ -295,16 +296,83 @@ TEST_F(BehindAFront, AnUnsentScoreDoesNotGoIntoTheNextSeason) {
     EXPECT_FALSE(Player().RankInfo().UnsentRank());
 }
 
-TEST_F(BehindAFront, AScoreThatTheBackEndRefusesIsNotSentAgain) {
+TEST_F(BehindAFront, AnAnswerThatIsNotTheBackEndsEnvelopeIsAFailure) {
+    const std::string path = "rank/add_rank";
+    ASSERT_EQ(BoardScore(), 0);
+    // As a proxy or a balancer in the middle of a deploy answers.
+    const std::pair<int, const char*> answers[] = {{204, ""}, {200, ""}, {200, "{}"}, {200, "null"}, {200, "[1]"}};
+    int requests = 0;
+    for (const auto& [status, body] : answers) {
+        front.Fail(path, {.Status = status, .Body = body});
+        EXPECT_FALSE(Submit(300)) << status << body;
+        EXPECT_EQ(front.Requests(path), requests += 3);
+        EXPECT_TRUE(Player().RankInfo().UnsentRank());
+    }
+    front.Fail("game/sync", {.Status = 200, .Body = "{}"});
+    Restart();
+    ASSERT_TRUE(Standins::StartEmbeddedServer());
+    EXPECT_EQ(Launch(front.Url()), Result::SyncError);
+
+    front.Heal("game/sync");
+    front.Heal(path);
+    Relaunch();
+    RunSeconds(1);
+    EXPECT_EQ(BoardScore(), 300);
+    EXPECT_FALSE(Player().RankInfo().UnsentRank());
+}
+
+TEST_F(BehindAFront, ARankPlayThatEndsOfflineIsSentWhenTheLinkReturns) {
+    ASSERT_EQ(BoardScore(), 0);
+    SetOnline(false);
+    EXPECT_FALSE(Submit(250));
+    EXPECT_EQ(Player().RankInfo().MyRank().score, 250);
+    RunSeconds(5);
+    EXPECT_EQ(front.Requests("rank/add_rank"), 0);
+
+    SetOnline(true);
+    RunSeconds(1);
+    EXPECT_EQ(ScoresTaken, 1);
+    EXPECT_EQ(front.Requests("rank/add_rank"), 1);
+    EXPECT_EQ(BoardScore(), 250);
+}
+
+TEST_F(BehindAFront, AScoreRefusedForItsNameWaitsUntilTheNameChanges) {
     const std::string path = "rank/add_rank";
     // A name that an older rule allowed, and the back end now refuses.
     Player().UserInfo().SetNickName("Ann\tLee");
     EXPECT_FALSE(Submit(300));
-    const int requests = front.Requests(path);
-    EXPECT_GE(requests, 1);
-    EXPECT_FALSE(Player().RankInfo().UnsentRank());
+    EXPECT_EQ(front.Requests(path), 1);
+    ASSERT_TRUE(Player().RankInfo().UnsentRank());
+    EXPECT_EQ(Player().RankInfo().UnsentRank()->refused_name, "Ann\tLee");
+    EXPECT_FALSE(Player().RankInfo().UnsentRankToSend());
+    EXPECT_EQ(Player().RankInfo().WaitingRank()->rank_point, 300);
+    Relaunch();
     RunSeconds(40);
-    EXPECT_EQ(front.Requests(path), requests);
+    EXPECT_EQ(front.Requests(path), 1);
+
+    Player().UserInfo().SetNickName("Ann Lee");
+    RunSeconds(1);
+    EXPECT_EQ(front.Requests(path), 2);
+    EXPECT_EQ(BoardScore(), 300);
+    EXPECT_FALSE(Player().RankInfo().WaitingRank());
+}
+
+TEST_F(BehindAFront, AnHttp401LogsInAgainAndTheScoreGoesAfter) {
+    const std::string path = "rank/add_rank";
+    ASSERT_EQ(BoardScore(), 0);
+    const int logins = front.Requests("account/login");
+    front.Fail(path, {.Status = 401});
+    EXPECT_FALSE(Submit(300));
+    EXPECT_EQ(front.Requests(path), 1);
+    EXPECT_EQ(Ostrel::VantelService::GetToken(), "");
+    EXPECT_EQ(VantelAccount::UserIdx(), 0);
+
+    front.Heal(path);
+    RunSeconds(35);
+    EXPECT_EQ(front.Requests("account/login"), logins + 1);
+    EXPECT_EQ(front.Requests(path), 2);
+    EXPECT_EQ(ScoresTaken, 1);
+    EXPECT_EQ(BoardScore(), 300);
 }
 
 TEST_F(BehindAFront, AnOutsizedAnswerIsAnErrorThatIsNotReadToItsEnd) {

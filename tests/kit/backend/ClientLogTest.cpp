@@ -209,7 +209,7 @@ TEST_F(ErrorLogTest, ObeysTheServersLists) {
 }
 
 TEST_F(ErrorLogTest, SurvivesOtherThreadsBadBytesAndItsOwnFailures) {
-    Server.Always("log/client", Script::Respond("<html>"));
+    Server.Always("log/client", Script::Respond(R"({"system":{"server_time":"soon"}})"));
     std::jthread worker([] { Engine::Log::Error("From a worker \xff"); });
     RunFrames(5);
     worker.join();

@@ -11,7 +11,7 @@ using ExchangeTest = BackendTest;
 TEST_F(ExchangeTest, SendsItsHeadersInOrderAndCompressesAboveTheLimit) {
     LogIn();
     VantelService::SetHeader("Custom", "x");
-    Server.Once("game/ping", Script::Respond("{}", 200, "Set-Cookie: AWSALB=abc; Path=/\r\n"));
+    Server.Once("game/ping", Script::Respond(Script::Envelope, 200, "Set-Cookie: AWSALB=abc; Path=/\r\n"));
     const std::size_t overhead = std::string_view(R"({"text":""})").size();
     Send(std::string(3072 - overhead, 'a'));
     Send(std::string(3073 - overhead, 'a'));
@@ -44,7 +44,7 @@ TEST_F(ExchangeTest, TakesTheBalancersCookieFromWhicheverSetCookieHoldsIt) {
         {"Set-Cookie: AWSALB=old; Path=/\r\nSet-Cookie: AWSALB=new; Path=/\r\n", "AWSALB=new"},
     };
     for (const auto& [headers, cookie] : answersAndCookies) {
-        Server.Once("game/ping", Script::Respond("{}", 200, headers));
+        Server.Once("game/ping", Script::Respond(Script::Envelope, 200, headers));
         Send();
     }
     Send();
@@ -83,9 +83,16 @@ TEST_F(ExchangeTest, EveryCallerIsAnsweredByAFaultyServerAndTheQueueGoesOn) {
         {Script::Cut(), 3},
         {Script::Respond("{}", 500), 3},
         {Script::Respond("{}", 302, "Location: /elsewhere\r\n"), 3},
-        {Script::Respond("<html>Sign in</html>"), 1},
+        // Answers that are not the back end's own are retried as the failures above are.
+        {Script::Respond("", 204), 3},
+        {Script::Respond("{}"), 3},
+        {Script::Respond("null"), 3},
+        {Script::Respond("[1]"), 3},
+        {Script::Respond(R"({"error":{},"content":0})"), 3},
+        {Script::Respond("<html>Sign in</html>"), 3},
+        // An answer that cannot be inflated is not read again.
         {Script::Respond("\x1f\x8b not gzip"), 1},
-        {Script::Respond(std::string(100'000, '[')), 1},
+        {Script::Respond(std::string(100'000, '[')), 3},
         {Script::Respond(R"({"system":{"server_time":"soon"}})"), 1},
         {Script::Respond(R"({"system":{"server_time":"9999-12-31T23:59:59Z"}})"), 1},
         {Script::Respond(R"({"system":{"config":{"revision":"many"}}})"), 1},
@@ -169,7 +176,8 @@ TEST_F(ExchangeTest, ReadsTheEnvelope) {
         Server.Once("game/ping", Script::Respond(text));
         return Send();
     };
-    for (const char* empty : {" ", R"({"error":{},"content":0})", R"({"content":[],"pre_sync":[1]})"}) {
+    for (const char* empty :
+         {R"({"system":{"server_time":null},"error":{},"content":0})", R"({"content":[],"pre_sync":[1]})"}) {
         const auto ping = answer(empty);
         EXPECT_TRUE(ping->IsAccepted() && !ping->IsWarning() && !ping->ContentTo<int>("x")) << empty;
     }

@@ -100,7 +100,7 @@ TEST_F(LoginTest, TheOtherAccountRequestsSendTheirFieldsInOrder) {
 
 TEST_F(LoginTest, AFailedCreationIsRepeatedUnderTheSameGuid) {
     Route();
-    Server.Once("account/create_guest", Script::Respond("{}"));
+    Server.Once("account/create_guest", Script::Respond(R"({"error":{"key":"busy","level":1}})"));
     Server.Once("account/create_guest", Script::Respond(R"({"content":{"create_result":{"accountidx":"x"}}})"));
     for (int attempt = 0; attempt < 3; ++attempt) {
         EXPECT_EQ(VantelService::GetToken(), "");
@@ -151,7 +151,7 @@ TEST_F(LoginTest, SecretsReachNoLogAndNoPlainFile) {
     VantelPreferences::RemoveLastAccountAuthInfo();
 
     Route();
-    Server.Once("account/login", Script::Respond(R"({"content":{"login_result":{"token":"secret-token)"));
+    Server.Once("account/login", Script::Respond(R"({"content":{"login_result":{"token":"secret-token\n"}}})"));
     Send();
     LogIn();
     RunSeconds(1);

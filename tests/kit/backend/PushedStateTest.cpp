@@ -25,7 +25,9 @@ TEST_F(PushedStateTest, NoticesBlockEveryRecordUntilASystemWithoutThem) {
     LogIn();
     Push(R"({"block":{"user_block":{"block_type":"mute","end_time":"2030-01-01T00:00:00Z"}}})");
     Push(R"({"block":{"maintenance":{"content":"Back soon"},"user_block":null}})");
-    Push("{}");
+    // An answer without a system member leaves them as they are.
+    Server.Once("game/ping", Script::Respond(R"({"content":{"x":1}})"));
+    Send();
     EXPECT_EQ(VantelSystemBase::Userblock().value().block_type, BLOCK_TYPE::MUTE);
     EXPECT_EQ(VantelSystemBase::Maintenance().value().content, "Back soon");
     EXPECT_TRUE(Send()->IsErrorOrBlock());

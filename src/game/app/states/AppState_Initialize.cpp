@@ -3,6 +3,7 @@
 #include "engine/async/Wait.h"
 #include "engine/platform/Platform.h"
 #include "game/app/ApplicationEventObject.h"
+#include "game/app/SavedGameNotice.h"
 #include "game/app/states/AppState_Patch.h"
 #include "game/app/states/Attempt.h"
 #include "game/data/settings/GameSystemSettings.h"
@@ -34,6 +35,7 @@ void AppState_Initialize::MoveToSuccessState() {
 
 void AppState_Initialize::Initialize() {
     ApplicationEventObject::Instance();
+    SavedGameNotice::Instance();
     ClientInfoManager::Instance().Init();
     OpenUrl::SetDelay(GameSystemSettings::Instance()->OpenUrlDelaySec);
     OpenUrl::SetOnFailure(UIPopupHelper::ShowUnopenedLinkMessage);

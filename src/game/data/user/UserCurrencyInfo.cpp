@@ -31,6 +31,13 @@ std::string UserCurrencyInfo::GetCoinDisplayString() const {
     return Coin() > limit ? Extension::ToCommaString(limit) + "+" : Extension::ToCommaString(Coin());
 }
 
+DateTime UserCurrencyInfo::NextHeartRechargeTime() const {
+    const DateTime stored = _nextHeartRechargeTime.Value();
+    if (stored == DateTime::Max() || _heartRechargeSec <= 0)
+        return stored;
+    return std::min(stored, AddSeconds(TimeManager::Instance().GetCurrentLocalTime(), _heartRechargeSec));
+}
+
 void UserCurrencyInfo::Apply(int changedHeart, int changedCoin, int changedPeriodHeartSecond) {
     const DateTime now = TimeManager::Instance().GetCurrentLocalTime();
     ApplyCoin(changedCoin);

@@ -17,8 +17,9 @@ public:
     void SetHeart(int value);
     int Coin() const { return _coin.Value(); }
     void SetCoin(int value);
-    // DateTime::Max() while no recharge is pending.
-    Engine::DateTime NextHeartRechargeTime() const { return _nextHeartRechargeTime.Value(); }
+    // DateTime::Max() while no recharge is pending. Never more than one recharge away, though the clock or the time
+    // zone may have moved since it was stored. It is stored in local time.
+    Engine::DateTime NextHeartRechargeTime() const;
     void SetNextHeartRechargeTime(Engine::DateTime value) { _nextHeartRechargeTime.SetValue(value); }
     Engine::DateTime PeriodHeartEndTime() const { return _periodHeartEndTime.Value(); }
     void SetPeriodHeartEndTime(Engine::DateTime value) { _periodHeartEndTime.SetValue(value); }

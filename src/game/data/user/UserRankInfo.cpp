@@ -58,6 +58,28 @@ void UserRankInfo::ForgetUnsentRank(const Network::UnsentRank& sent) {
     _unsentRank.Save();
 }
 
+const Network::UnsentRank* UserRankInfo::UnsentRankToSend() const {
+    const auto& kept = UnsentRank();
+    if (!kept || (!kept->refused_name.empty() && kept->refused_name == CurrentNickName()))
+        return nullptr;
+    return &*kept;
+}
+
+void UserRankInfo::RefuseUnsentRank(const Network::UnsentRank& sent, std::string name) {
+    const auto& kept = UnsentRank();
+    if (!kept || kept->season_end_time != sent.season_end_time || kept->rank_point != sent.rank_point)
+        return;
+    _unsentRank.Edit()->refused_name = std::move(name);
+    _unsentRank.Save();
+}
+
+const Network::UnsentRank* UserRankInfo::WaitingRank() const {
+    const auto& kept = UnsentRank();
+    if (!kept || kept->season_end_time <= TimeManager::Instance().GetTrustedTime() || kept->rank_point < MyRank().score)
+        return nullptr;
+    return &*kept;
+}
+
 // The constants' default holds until they are loaded.
 DateTime UserRankInfo::NextSeasonEnd() {
     constexpr auto DefaultResetDay = Engine::DayOfWeek::Tuesday;

@@ -37,6 +37,12 @@ public:
     void KeepUnsentRank(Network::UnsentRank rank);
     // That one, or a lower one of its season. A better one stays, and so does one of another season.
     void ForgetUnsentRank(const Network::UnsentRank& sent);
+    // The kept score, unless the back end refused it under the name that the player still has.
+    const Network::UnsentRank* UnsentRankToSend() const;
+    // Keeps that one waiting until the player's name changes. A better one of its season stays as it is.
+    void RefuseUnsentRank(const Network::UnsentRank& sent, std::string name);
+    // The kept score of the season in force, unless the board already holds a better one.
+    const Network::UnsentRank* WaitingRank() const;
     // Stands in for the server: starts a season of its own unless the stored one ends on the coming reset day.
     void InitOfflineLocalInfo();
     // Gives the day's plays back once the reset time has passed.

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/TimeManager.h"
+#include "game/data/localization/LocalizeExtension.h"
 #include "game/data/tables/TableDataManager.h"
 #include "game/data/user/ClientInfoManager.h"
 #include "game/lobby/rank/UIRankListItem.h"
@@ -35,7 +36,8 @@ Engine::DateTime Now() {
 
 ENGINE_DESCRIBE(UIRankPopup, UIBasePopup) {
     ENGINE_FIELDS(RemainTimeText, ChallengeFreeButton, ChallengeAdsButton, ViewPort, DefaultViewPortOffset,
-                  RankInViewPortOffset, RankList, MyRankRoot, MyRank, WaitingPlayerDesc);
+                  RankInViewPortOffset, PendingViewPortOffset, RankList, MyRankRoot, MyRank, WaitingPlayerDesc,
+                  PendingText);
     ENGINE_METHODS(OnClickChallengeFree, OnClickChallengeAds);
 }
 
@@ -117,11 +119,19 @@ void UIRankPopup::SetRankList(const std::vector<Network::RankListInfo>& rankingI
     SetActive(WaitingPlayerDesc, rankingInfos.size() <= PodiumSize);
 }
 
-void UIRankPopup::SetMyRank(const Network::RankListInfo& myRankInfo) {
+// A score that the back end has yet to take shows in the own row, without a place, and says why it waits.
+void UIRankPopup::SetMyRank(Network::RankListInfo myRankInfo) {
+    const Network::UnsentRank* waiting = RankInfo().WaitingRank();
+    if (waiting)
+        myRankInfo = {.name = myRankInfo.name, .score = waiting->rank_point, .user_id = myRankInfo.user_id};
     const bool listed = UIRankListItem::IsListed(myRankInfo.rank);
     SetActive(MyRankRoot, !listed);
     MyRank->InitRank(myRankInfo);
-    ViewPort->SetOffsetMin(listed ? RankInViewPortOffset : DefaultViewPortOffset);
+    SetActive(PendingText, waiting != nullptr);
+    if (waiting)
+        Extension::SetLocalizeKey(PendingText,
+                                  RankInfo().UnsentRankToSend() ? "rank_popup_pending" : "rank_popup_refused_name");
+    ViewPort->SetOffsetMin(waiting ? PendingViewPortOffset : listed ? RankInViewPortOffset : DefaultViewPortOffset);
 }
 
 void UIRankPopup::UpdateEndDateRemainTime() {

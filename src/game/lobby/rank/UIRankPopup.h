@@ -43,10 +43,13 @@ public:
     // The list's bottom left corner with the own row below it, and without.
     glm::vec2 DefaultViewPortOffset{0.0f};
     glm::vec2 RankInViewPortOffset{0.0f};
+    // With the own row and the note over it that its score is not on the board yet.
+    glm::vec2 PendingViewPortOffset{0.0f};
     std::vector<Engine::Ref<UIRankListItem>> RankList;
     Engine::Ref<Engine::Node> MyRankRoot;
     Engine::Ref<UIRankListItem> MyRank;
     Engine::Ref<Engine::Node> WaitingPlayerDesc;
+    Engine::Ref<Engine::Label> PendingText;
 
 private:
     void Init();
@@ -55,7 +58,7 @@ private:
     void SetPlayButton(bool canFreePlay);
     void SetRank();
     void SetRankList(const std::vector<Network::RankListInfo>& rankingInfos);
-    void SetMyRank(const Network::RankListInfo& myRankInfo);
+    void SetMyRank(Network::RankListInfo myRankInfo);
 
     void UpdateEndDateRemainTime();
     void UpdateDailyRemainTime();
