@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Every button of the lobby and the play that opens a popup or a screen, tapped once and then twice, 1 to 10 frames
-apart: the second tap lands wherever the first one's popup or screen is by then. Two taps must spend, grant and buy no
-more than one does, and leave open what one leaves open.
+"""Every button of the lobby and the play that opens a popup or a screen, tapped once and then twice, 1 to 21 frames
+apart (up to 0.35 s, a double tap's time): the second tap lands wherever the first one's popup or screen is by then. Two
+taps must spend, grant and buy no more than one does, and leave open what one leaves open.
 
-PLAYTEST names the program; JOBS how many buttons are tried at once; DOUBLE_TAP_GAPS the largest gap, in frames.
+PLAYTEST names the program; JOBS how many buttons are tried at once; DOUBLE_TAP_GAPS the largest gap, in frames from
+the first tap's release to the second's press.
 """
 
 import sys
@@ -14,7 +15,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/soak"))
 from playtest import BELONGINGS, Failure, Game, payments, program, require, run_cases, size
 
 PLAYTEST = program("dev")
-GAPS = range(1, size("DOUBLE_TAP_GAPS", 10) + 1)
+GAPS = range(1, size("DOUBLE_TAP_GAPS", 21) + 1)
 SETTLE = "wait 4"
 # Tries of one tap, of which the last counts and must agree with the one before. A new player's first visit differs,
 # and the item cases first use up the three of each item that a new player owns.

@@ -1,7 +1,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "game/tutorial/UITutorialWindow.h"
 #include "playtest/Command.h"
 #include "playtest/Driver.h"
 #include "playtest/Screen.h"
@@ -11,6 +13,18 @@ namespace Playtest {
 namespace {
 
 using namespace Engine;
+
+// The ring at the tip of the tutorial's hand, at its full size, while the hand shows.
+Json Pointer(Driver& driver) {
+    auto* window = Service<World>().Find<Game::Tutorial::UITutorialWindow>();
+    Node* ring = window && window->CursorTrs->IsActiveInHierarchy() ? window->CursorTrs->FindPath("Ripple") : nullptr;
+    if (!ring)
+        return nullptr;
+    const Canvas& canvas = *Ref(window->GetCanvas());
+    const float pixelsPerUnit = canvas.ScreenRect(window->GetRect()).Width() / window->GetRect().LocalRect().Width();
+    const glm::vec2 tip = canvas.ScreenRect(UiRect::Of(*window->CursorTrs)).Center();
+    return {{"rect", driver.ScriptRect(Rect::FromCenter(tip, UiRect::Of(*ring).SizeDelta() * pixelsPerUnit))}};
+}
 
 Json Screen(Driver& driver, Arguments& /*arguments*/) {
     Service<UiSystem>().Refresh();
@@ -35,7 +49,8 @@ Json Screen(Driver& driver, Arguments& /*arguments*/) {
     }
     return {{"texts", texts},
             {"buttons", buttons},
-            {"frame", driver.ScriptRect(driver.GetPlatform().GetDisplay().Frame())}};
+            {"frame", driver.ScriptRect(driver.GetPlatform().GetDisplay().Frame())},
+            {"pointer", Pointer(driver)}};
 }
 
 Json Tap(Driver& driver, Arguments& arguments) {

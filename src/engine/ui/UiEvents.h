@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -13,8 +14,16 @@ struct UiEvent {
     int PointerId = 0;
     glm::vec2 Position{0.0f};
     glm::vec2 PressPosition{0.0f};
-    // The frame in which the press began.
+    // The frame in which the press began, and when, in unscaled seconds.
     std::int64_t PressFrame = 0;
+    double PressTime = 0.0;
+    // The last release of any pointer before this press began: the frame in which that pointer's press had begun, and
+    // when it was released. None before the first.
+    struct Release {
+        std::int64_t PressFrame = 0;
+        double Time = 0.0;
+    };
+    std::optional<Release> PreviousRelease;
     // Since the last event; notches for OnScroll; the direction for OnMove.
     glm::vec2 Delta{0.0f};
     // The widget's node under the pointer.

@@ -89,6 +89,7 @@ void UiInput::Handle(const PointerEvent& input) {
         break;
     case PointerEvent::Kind::Release:
         Release(pointer);
+        _lastRelease = UiEvent::Release{pointer.Event.PressFrame, Time::UnscaledNow()};
         // Unlike the mouse, a finger is gone once it lifts.
         if (input.Id != 0) {
             Hover(pointer, nullptr);
@@ -119,6 +120,8 @@ void UiInput::Press(Pointer& pointer) {
     UiEvent& event = pointer.Event;
     event.PressPosition = event.Position;
     event.PressFrame = Time::FrameCount();
+    event.PressTime = Time::UnscaledNow();
+    event.PreviousRelease = _lastRelease;
     event.Delta = {};
     if (FindListener<ISelectListener>(event.Target.Get()) != Selected())
         Select(nullptr);

@@ -48,6 +48,7 @@ private:
     void UpdateSelected();
 
     std::map<int, Pointer> _pointers;
+    std::optional<UiEvent::Release> _lastRelease;
     Ref<Node> _selected;
     Ref<UiInputModule> _module;
     Connection _inputPhase;

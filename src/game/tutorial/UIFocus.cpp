@@ -22,9 +22,13 @@ void FocusUnit::Init(int id, IClickListener& listener) {
 }
 
 void FocusUnit::SetFocus(float x, float y, float w, float h) {
+    SetFocus([point = glm::vec3(x, y, 0)] { return point; }, w, h);
+}
+
+void FocusUnit::SetFocus(std::function<glm::vec3()> where, float w, float h) {
     SetRaycast(false);
     Focus->SetSizeDelta({w, h});
-    _place = [this, point = glm::vec3(x, y, 0)] { Focus->GetNode().SetWorldPosition(point); };
+    _place = [this, where = std::move(where)] { Focus->GetNode().SetWorldPosition(where()); };
     _place();
 }
 
@@ -86,9 +90,13 @@ Engine::Ref<FocusUnit> UIFocus::Show(int key) {
 }
 
 bool UIFocus::TryFocus(int key, float x, float y, float w, float h) {
+    return TryFocus(key, [point = glm::vec3(x, y, 0)] { return point; }, w, h);
+}
+
+bool UIFocus::TryFocus(int key, std::function<glm::vec3()> where, float w, float h) {
     const Engine::Ref<FocusUnit> unit = Show(key);
     if (unit)
-        unit->SetFocus(x, y, w, h);
+        unit->SetFocus(std::move(where), w, h);
     return static_cast<bool>(unit);
 }
 

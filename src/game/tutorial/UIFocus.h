@@ -21,8 +21,10 @@ public:
 
     void Init(int id, IClickListener& listener);
 
-    // Either also stops it from taking taps.
+    // Each also stops it from taking taps.
     void SetFocus(float x, float y, float w, float h);
+    // Follows the point wherever it goes.
+    void SetFocus(std::function<glm::vec3()> where, float w, float h);
     void SetFocus(const Engine::UiRect& sRect, glm::vec2 offset, glm::vec2 size);
     // Lays `target` over `source`. A part of `forceSize` that is not 0 replaces that length.
     static void AdjustRect(const Engine::UiRect& source, Engine::UiRect& target, glm::vec2 forceSize);
@@ -53,6 +55,7 @@ public:
 
     Engine::Ref<FocusUnit> GetOrCreate(int id);
     bool TryFocus(int key, float x, float y, float w, float h);
+    bool TryFocus(int key, std::function<glm::vec3()> where, float w, float h);
     bool TryFocus(int key, const Engine::UiRect& rect, float x, float y, float w, float h);
     // Also false for a hole that cannot be tapped.
     bool TrySetCallback(int key, std::function<void()> callback);

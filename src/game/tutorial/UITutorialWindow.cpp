@@ -15,11 +15,13 @@ void UITutorialWindow::OnEnter() {
     _isOpened = true;
     _listener = GetParam<OpenData>(Mox::UI::OpenDataKey).Listener;
     ResetUI();
-    SetCursor(false, {});
+    SetCursor(false, glm::vec3(0));
     SetPrompt(false);
 }
 
-void UITutorialWindow::OnUpdate(float) {
+void UITutorialWindow::OnLateFrame() {
+    if (!_isOpened)
+        return;
     Controls->SetActive(Mox::UI::UIManager::Instance()->GetLastUIBase().Get() == this);
     // The canvas fits the screen anew when it changes shape, which would carry the hand off what it points at.
     if (CursorTrs->IsActive())
@@ -36,18 +38,23 @@ void UITutorialWindow::SetSkipButton(bool active) {
 }
 
 void UITutorialWindow::SetCursor(bool active, glm::vec3 position) {
+    SetCursor(active, [position] { return position; });
+}
+
+void UITutorialWindow::SetCursor(bool active, std::function<glm::vec3()> target) {
     CursorTrs->SetActive(active);
-    _cursorTarget = position;
+    _cursorTarget = std::move(target);
     PlaceCursor();
 }
 
 void UITutorialWindow::PlaceCursor() {
-    CursorTrs->SetWorldPosition(_cursorTarget);
+    const glm::vec3 target = _cursorTarget();
+    CursorTrs->SetWorldPosition(target);
 
     // The hand reaches in from the lower right, unless it would be off the screen or under the banner there.
     constexpr glm::vec2 Room{130, 215};
     const Engine::Rect screen = GetRect().LocalRect();
-    const glm::vec2 tip = GetRect().WorldToLocal(_cursorTarget);
+    const glm::vec2 tip = GetRect().WorldToLocal(target);
     CursorTrs->SetScale(glm::vec2(screen.Max.x - tip.x < Room.x ? -1 : 1, tip.y - screen.Min.y < Room.y ? -1 : 1));
 }
 

@@ -26,12 +26,13 @@ public:
     bool IsPopup() const override { return true; }
     bool IgnoreTransparentBack() const override { return true; }
     void OnEnter() override;
-    void OnUpdate(float deltaTime) override;
     void OnExit() override;
     bool IsOpened() const { return _isOpened; }
 
     void SetSkipButton(bool active);
     void SetCursor(bool active, glm::vec3 position);
+    // Follows the point wherever it goes.
+    void SetCursor(bool active, std::function<glm::vec3()> target);
     void SetPrompt(bool active);
     void ResetUI() { UIFocus->Reset(); }
 
@@ -51,11 +52,13 @@ public:
     Engine::Ref<Engine::Node> Controls;
 
 private:
+    // After whatever the hand points at has moved in this frame, and whatever opens on top has opened.
+    void OnLateFrame() override;
     void PlaceCursor();
 
     Engine::Ref<IListener> _listener;
     // In the world.
-    glm::vec3 _cursorTarget{0};
+    std::function<glm::vec3()> _cursorTarget = [] { return glm::vec3(0); };
     bool _isOpened = false;
 };
 

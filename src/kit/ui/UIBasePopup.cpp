@@ -6,7 +6,24 @@
 #include "engine/core/Describe.h"
 #include "kit/ui/InputManager.h"
 
+#include <cmath>
+
 using namespace Engine;
+
+namespace {
+
+// The longest that a finger takes to come down again in a double tap, in milliseconds.
+constexpr long DoubleTapMs = 350;
+
+// Whether the press comes down again, as the second of a double tap, after the tap that opened the popup or one before
+// it. Whole milliseconds, so that frames of a sixtieth of a second add up to the limit.
+bool IsSecondTap(const UiEvent& press, std::int64_t openedFrame) {
+    const std::optional<UiEvent::Release>& previous = press.PreviousRelease;
+    return previous && previous->PressFrame <= openedFrame &&
+           std::lround((press.PressTime - previous->Time) * 1000.0) <= DoubleTapMs;
+}
+
+}
 
 ENGINE_DESCRIBE(UIBasePopup, Mox::UI::UIBase) {
     ENGINE_FIELDS(OpenAnimation, CloseAnimation);
@@ -35,7 +52,8 @@ void UIBasePopup::OnExit() {
 }
 
 bool UIBasePopup::TakesPress(const UiEvent& press) const {
-    return press.PressFrame > _openedFrame && !(OpenAnimation && OpenAnimation->IsPlaying());
+    return press.PressFrame > _openedFrame && !(OpenAnimation && OpenAnimation->IsPlaying()) &&
+           !IsSecondTap(press, _openedFrame);
 }
 
 void UIBasePopup::Remove() {

@@ -173,7 +173,14 @@ void UIManager::OnFrame() {
                 Guarded([&] { ui->OnUpdate(deltaTime); });
         }
     }
-    if (Service<Input>().KeyReleased(Key::Back))
+    const Input& input = Service<Input>();
+    if (input.KeyPressed(Key::Back))
+        _backKeyTaken = true;
+    // A key held while the UI takes no input, as while one scene gives way to the next, acts on no UI when it is let
+    // go, as a pointer does not.
+    if (!TakesInput())
+        _backKeyTaken = false;
+    if (input.KeyReleased(Key::Back) && std::exchange(_backKeyTaken, false))
         HandleBackKey();
 }
 
@@ -183,19 +190,26 @@ void UIManager::DropDestroyed() {
     std::erase(_uiOpenedPopups, nullptr);
 }
 
-void UIManager::HandleBackKey() {
+bool UIManager::TakesInput() {
     const Ref<UiInputModule> module = BaseInputModule();
-    if (GetLastUIBase() && (!module || module->IsEnabled()))
+    return !module || module->IsEnabled();
+}
+
+void UIManager::HandleBackKey() {
+    if (GetLastUIBase() && TakesInput())
         SendBackButtonsUIBase();
 }
 
 // The back key is one press, so it acts once: on the topmost UI that takes it. A popup that does not take it keeps it
-// from everything below; a screen that does not, such as the hud or a reward flying in, lets it by.
+// from everything below; a screen that does not, such as the hud or a reward flying in, lets it by, and so does a
+// notice.
 void UIManager::SendBackButtonsUIBase() {
     Stack topDown = OpenUIs();
     std::ranges::stable_sort(topDown, {}, [](const Ref<UIBase>& ui) { return ui->Layer; });
     std::ranges::reverse(topDown);
     for (const Ref<UIBase>& ui : topDown) {
+        if (ui->IsNotice())
+            continue;
         if (ui->IsBackButton()) {
             Guarded([&] { ui->OnBackButton(); });
             return;

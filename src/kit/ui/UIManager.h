@@ -171,6 +171,7 @@ private:
     void ParkInputBg();
     Engine::Ref<UIBase> FindInputBgHolder() const;
 
+    bool TakesInput();
     void HandleBackKey();
     void SendBackButtonsUIBase();
 
@@ -181,6 +182,8 @@ private:
     Engine::Ref<TransparentInputBG> _inputBG;
     Engine::Ref<Engine::UiInputModule> _baseInputModule;
     UIPool _pool;
+    // Whether the back key has been held since it went down, all the while the UI took input.
+    bool _backKeyTaken = false;
 };
 
 }

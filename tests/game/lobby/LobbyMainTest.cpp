@@ -2,12 +2,16 @@
 #include "engine/ui/InputField.h"
 #include "game/economy/AdvertisementManager.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/economy/StoreManager.h"
+#include "game/economy/store/UIStorePopup.h"
 #include "game/lobby/LobbyTest.h"
 #include "game/lobby/UILobbyTopMenu.h"
 #include "game/lobby/popups/UIHeartStatusPopup.h"
 #include "game/lobby/popups/UINoAdsPopup.h"
 #include "game/ui/UICoinPrice.h"
 #include "game/ui/UIMessageBox.h"
+#include "game/ui/UIPopupHelper.h"
+#include "game/ui/UIRewardCollectPopup.h"
 
 namespace {
 
@@ -49,6 +53,38 @@ TEST_F(Lobby, PlayingTakesAHeartOrAPeriodOfThem) {
 TEST_F(Lobby, ThePictureFillsScreensOfEveryShape) {
     StartInLobby({.Offline = true});
     EXPECT_THAT(BareEdges({{400, 1000}, {600, 2000}, {1080, 2520}, {960, 540}, {540, 960}}), IsEmpty());
+}
+
+// The store's and the rewards' own counters lie exactly over the lobby's, their pictures and numbers too, whatever the
+// window's shape: nothing moves when they open.
+TEST_F(Lobby, TheStoreAndTheRewardsCountOverTheLobbysCounters) {
+    StartInLobby();
+    Await(StoreManager::Instance().OpenStorePopup(Mox::UI::eUILayer::BASE));
+    UIPopupHelper::OpenRewardCollectInternal({{ITEMTYPE::COIN, 10}}, [] {});
+    RunSeconds(0.5);
+    UILobbyTopMenu& lobby = *Find<UILobbyMain>()->TopMenu;
+    UIStorePopup& store = WaitFor<UIStorePopup>();
+    UIRewardCollectPopup& rewards = WaitFor<UIRewardCollectPopup>();
+    const auto places = [](Engine::Component& counter) {
+        std::vector<std::array<int, 4>> found;
+        Engine::Node& whole = counter.GetNode();
+        for (Engine::Node* node : {&whole, whole.FindPath("Icon"), whole.FindPath("Label")}) {
+            const Engine::Rect rect =
+                Engine::Ref(node->FindAbove<Engine::Canvas>())->ScreenRect(Engine::UiRect::Of(*node));
+            found.push_back({Engine::RoundToInt(rect.Min.x), Engine::RoundToInt(rect.Min.y),
+                             Engine::RoundToInt(rect.Width()), Engine::RoundToInt(rect.Height())});
+        }
+        return found;
+    };
+    for (const glm::ivec2 size : {glm::ivec2(540, 960), {768, 1024}, {1080, 2520}, {400, 1000}, {960, 540}}) {
+        GetPlatform().GetDisplay().Resize(size);
+        RunFrames(1);
+        const auto at = testing::PrintToString(size.x) + "x" + testing::PrintToString(size.y);
+        EXPECT_EQ(places(*store.UIHeart), places(*lobby.UIHeart)) << at;
+        EXPECT_EQ(places(*store.UICoin), places(*lobby.UICoin)) << at;
+        EXPECT_EQ(places(*rewards.UIHeart), places(*lobby.UIHeart)) << at;
+        EXPECT_EQ(places(*rewards.UICoin), places(*lobby.UICoin)) << at;
+    }
 }
 
 TEST_F(Lobby, TheHiddenDevelopersRowPlaysAnyStageThatExists) {

@@ -1,5 +1,9 @@
+#include "engine/ui/Label.h"
 #include "game/play/GameCache.h"
 #include "game/play/GameInstance.h"
+#include "game/play/battle/BattleArea.h"
+#include "game/play/battle/BattleUnit.h"
+#include "game/play/battle/BattleUnitController.h"
 #include "game/play/events/GameEvents.h"
 #include "game/play/hud/ItemButton.h"
 #include "game/play/monsters/VoppyArea.h"
@@ -25,7 +29,9 @@ constexpr int ItemTutorial = 3;
 // The shipped tutorials in the real game. It is offline, so the action logs stay in their file.
 class PlayTutorialTest : public Testing::GameTest {
 protected:
-    PlayTutorialTest() { StartInLobby({.Offline = true}); }
+    explicit PlayTutorialTest(std::uint64_t seed = 1) : GameTest({.Seed = seed, .ScreenSize = {720, 1280}}) {
+        StartInLobby({.Offline = true});
+    }
     ~PlayTutorialTest() override { EXPECT_THAT(Logged.Errors, IsEmpty()); }
 
     static GameInstance& Play() { return GameInstance::Current(); }
@@ -48,6 +54,24 @@ protected:
     void Follow() {
         for (int taps = 0; taps < 20 && ReadOn(); ++taps)
             Tap(*Find<UITutorialWindow>()->CursorTrs);
+    }
+
+    // Follows the tutorial until the page of that name opens. False when the tutorial ends first.
+    bool FollowUntilPage(std::string_view name) {
+        const auto page = [] {
+            const auto* popup = Find<UITutoriallGuidePopup>();
+            return popup ? popup->GetNode().Name() : std::string();
+        };
+        const auto needsPlayer = [&] { return !page().empty() || AwaitsTap() || !Find<UITutorialWindow>(); };
+        for (int steps = 0; steps < 40 && RunUntil(needsPlayer, 10) && Find<UITutorialWindow>(); ++steps) {
+            if (page() == name)
+                return true;
+            if (page().empty())
+                Tap(*Find<UITutorialWindow>()->CursorTrs);
+            else
+                HitKey(Engine::Key::Back);
+        }
+        return false;
     }
 
     static void ExpectPlayIsFree() {
@@ -107,6 +131,69 @@ TEST_F(PlayTutorialTest, TheHandKeepsToItsTargetWhenTheWindowChangesShape) {
     Follow();
     EXPECT_THAT(hits, ElementsAre(MonsterColorType::Blue, MonsterColorType::Red));
     EXPECT_TRUE(IsDone(FirstStageTutorial));
+}
+
+// The page about the helmet points at the goblin in the helmet, wherever it stands, and goes on pointing at it when it
+// moves.
+class HelmetPageTest : public PlayTutorialTest, public WithParamInterface<std::uint64_t> {
+protected:
+    HelmetPageTest() : PlayTutorialTest(GetParam()) {}
+
+    static Battle::BattleUnit& Helmeted() {
+        for (Battle::BattleUnit* unit : Play().BattleArea->BattleUnitController->GetUnitList()) {
+            const auto potions = unit->Info.HpSet->Currenct();
+            if (!potions.empty() && potions.back()->Count() == 2)
+                return *unit;
+        }
+        throw std::runtime_error("no goblin wears a helmet");
+    }
+    static std::vector<glm::vec2> Shown() {
+        std::vector<glm::vec2> found{Find<UITutorialWindow>()->CursorTrs->WorldPosition()};
+        for (const auto* hole : Engine::Service<Engine::World>().FindAll<Tutorial::FocusUnit>())
+            found.emplace_back(hole->Focus->GetNode().WorldPosition());
+        return found;
+    }
+};
+
+TEST_P(HelmetPageTest, PointsAtTheGoblinInTheHelmetAndFollowsIt) {
+    EnterStage(FirstStage);
+    ASSERT_TRUE(FollowUntilPage("Helmet"));
+    Battle::BattleUnit& goblin = Helmeted();
+    const auto head = [&] { return glm::vec2(goblin.GetWorldPosition(Battle::IBattleTarget::Pivot::HitPivot)); };
+    for (const glm::vec2 shown : Shown())
+        EXPECT_LT(glm::distance(shown, head()), 0.01f);
+
+    goblin.GetNode().SetWorldPosition(goblin.GetNode().WorldPosition() + glm::vec3(1.5f, 0.4f, 0));
+    RunFrames(1);
+    for (const glm::vec2 shown : Shown())
+        EXPECT_LT(glm::distance(shown, head()), 0.01f);
+    Follow();
+    EXPECT_TRUE(IsDone(FirstStageTutorial));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HelmetPageTest, Values(1, 3));
+
+// Each page says what it says from the frame that opens it, and the window's Skip has gone by then.
+TEST_F(PlayTutorialTest, APageShowsItsTextInTheFrameThatOpensIt) {
+    EnterStage(FirstStage);
+    std::vector<std::string> pages;
+    Engine::Ref<UITutoriallGuidePopup> seen;
+    for (int frames = 0; frames < 60 * 60 && Find<UITutorialWindow>(); ++frames) {
+        RunFrames(1);
+        auto* popup = Find<UITutoriallGuidePopup>();
+        if (popup && popup != seen.Get()) {
+            seen = popup;
+            const std::string& name = pages.emplace_back(popup->GetNode().Name());
+            for (const auto* label : popup->GetNode().FindAllBelow<Engine::Label>())
+                EXPECT_FALSE(label->Text().empty()) << name << ": " << label->GetNode().Path();
+            EXPECT_FALSE(Find<UITutorialWindow>()->SkipButton->GetNode().IsActiveInHierarchy()) << name;
+            RunSeconds(0.3);
+            HitKey(Engine::Key::Back);
+        } else if (!popup && AwaitsTap()) {
+            Tap(*Find<UITutorialWindow>()->CursorTrs);
+        }
+    }
+    EXPECT_THAT(pages, ElementsAre("Goblins", "Squeeze", "Throw", "Helmet", "ColourOrder", "DryMonster"));
 }
 
 // Squeezed by hand, past the tutorial's locks, which keep the player's taps and keys from them.

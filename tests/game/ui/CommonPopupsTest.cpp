@@ -67,6 +67,15 @@ TEST_F(CommonPopups, AToastReplacesTheLastAndLivesItsOwnTime) {
     EXPECT_FALSE(Manager().IsOpenedPopup(SYSTEM));
 }
 
+TEST_F(CommonPopups, TheBackKeyGoesByAToastToTheBoxBeneath) {
+    const Task<> closed = UIPopupHelper::GetMessageBox_Ok()->Await();
+    RunSeconds(0.3);
+    UIPopupHelper::ShowToastMessage("no_such_text", UIToastMessage::IconType::None, 0, 6);
+    HitKey(Key::Back);
+    Await(closed, 1);
+    EXPECT_TRUE(Manager().GetUIBase<UIToastMessage>(SYSTEM));
+}
+
 TEST_F(CommonPopups, TheIndicatorGoesAfterARegistrationThatEndedAtOnce) {
     IndicatorBlock("Quick").Dispose();
     EXPECT_FALSE(IsInputFree());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiInput.h"
 #include "kit/ui/TransparentInputBG.h"
 #include "kit/ui/UIBasePopup.h"
 #include "support/LogCapture.h"
@@ -18,7 +19,8 @@ public:
 
     bool IsPopup() const override { return !GetParam<bool>("screen"); }
     bool IsBackButton() const override { return !GetParam<bool>("deaf"); }
-    bool IgnoreTransparentBack() const override { return GetParam<bool>("undimmed"); }
+    bool IgnoreTransparentBack() const override { return GetParam<bool>("undimmed") || IsNotice(); }
+    bool IsNotice() const override { return GetParam<bool>("notice"); }
     void OnRemoveCallback() override { Note("top"); }
     bool OnBackButton() override {
         Note("back");
@@ -134,6 +136,43 @@ TEST_F(UIStack, TheBackKeyGoesToTheTopmostUIThatTakesItAndATapToEveryPopup) {
     EXPECT_EQ(Heard(), "");
 }
 
+// A notice such as a toast only tells: the back key goes by it, to the popup or the screens beneath.
+TEST_F(UIStack, TheBackKeyGoesByANotice) {
+    const auto popup = Open("popup");
+    Open("toast", SYSTEM, "notice");
+    HitKey(Key::Back);
+    EXPECT_EQ(Heard(), "popup:back ");
+    Manager().Remove(popup);
+    Open("screen", BASE, "screen");
+    Heard();
+    HitKey(Key::Back);
+    EXPECT_EQ(Heard(), "screen:back ");
+}
+
+// While the UI takes no input, as while one scene gives way to the next, the back key acts on nothing, also when it is
+// let go after the UI takes input again.
+TEST_F(UIStack, TheBackKeyActsOnlyIfTheUITookInputWhileItWasHeld) {
+    Open("a");
+    UiInputModule& module = *Manager().BaseInputModule();
+    const auto hold = [&](bool before, bool between, bool after) {
+        module.SetEnabled(before);
+        GetPlatform().PostKey(Key::Back, true);
+        RunFrames();
+        module.SetEnabled(between);
+        RunFrames();
+        module.SetEnabled(after);
+        GetPlatform().PostKey(Key::Back, false);
+        RunFrames();
+        module.SetEnabled(true);
+        return Heard();
+    };
+    EXPECT_EQ(hold(true, true, true), "a:back ");
+    EXPECT_EQ(hold(false, true, true), "");
+    EXPECT_EQ(hold(true, false, true), "");
+    EXPECT_EQ(hold(true, true, false), "");
+    EXPECT_EQ(hold(true, true, true), "a:back ");
+}
+
 // A tap aimed at what opened a popup must not land on it: it takes no press until its opening animation has ended, nor
 // one that began before it opened, on its controls or on the background behind it.
 TEST_F(UIStack, APopupTakesNoPressWhileItOpensNorOneThatBeganBeforeIt) {
@@ -150,8 +189,40 @@ TEST_F(UIStack, APopupTakesNoPressWhileItOpensNorOneThatBeganBeforeIt) {
     Open("b");
     Release({20, 20});
     EXPECT_EQ(Heard(), "");
+    RunSeconds(0.4);
     Tap({20, 20});
     EXPECT_EQ(Heard(), "a:back b:back ");
+}
+
+// Nor one that comes down within a double tap's time (0.35 s) of the release of the tap that opened it, whether that
+// tap opened it as it came down or as it was let go; each gap is in frames of 1/60 s from that release.
+TEST_F(UIStack, APopupTakesNoSecondTapOfTheTapThatOpenedIt) {
+    const glm::vec2 at{20, 20};
+    const auto secondTap = [&](bool onPress, int gap) {
+        if (onPress)
+            Press(at);
+        else
+            Tap(at);
+        const auto popup = Open("a");
+        if (onPress)
+            Release(at);
+        RunFrames(gap - 1);
+        Tap(at);
+        Manager().Remove(popup);
+        return Heard();
+    };
+    for (const bool onPress : {false, true}) {
+        for (const int gap : {1, 10, 16, 17, 21})
+            EXPECT_EQ(secondTap(onPress, gap), "") << onPress << ", " << gap;
+        EXPECT_EQ(secondTap(onPress, 22), "a:back ") << onPress;
+    }
+
+    // The time counts from the release, not from the opening.
+    Tap(at);
+    RunSeconds(0.4);
+    Open("late");
+    Tap(at);
+    EXPECT_EQ(Heard(), "late:back ");
 }
 
 TEST_F(UIStack, AnInputLockCoversThePopupUntilItIsLifted) {

@@ -15,6 +15,9 @@ public:
     std::string LocalizeKey;
 
 private:
+    // At once, so that a label shows its text in the frame that makes it, and again at the start, for a key set in
+    // between.
+    void OnCreate() override { ApplyLocalize(); }
     void OnStart() override { ApplyLocalize(); }
     void ApplyLocalize();
 };

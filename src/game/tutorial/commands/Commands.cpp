@@ -66,12 +66,16 @@ bool FocusExecute::TryFocus() {
         return false;
     }
     const Focus::Area& rect = Data->Rect;
-    Position = Data->PositionValue->Get() + glm::vec3(rect.x, rect.y, 0);
-    if (!TutorialWindow->UIFocus->TryFocus(Data->FocusId, Position.x, Position.y, rect.width, rect.height)) {
+    // The hole and the hand follow what they show.
+    const auto where = [value = Data->PositionValue, offset = glm::vec3(rect.x, rect.y, 0)] {
+        return value->Get() + offset;
+    };
+    Position = where();
+    if (!TutorialWindow->UIFocus->TryFocus(Data->FocusId, where, rect.width, rect.height)) {
         Engine::Log::Error("[Tutorial] The hole of focus {} cannot be made.", Data->FocusId);
         return false;
     }
-    TutorialWindow->SetCursor(true, Position);
+    TutorialWindow->SetCursor(true, where);
     return true;
 }
 
@@ -92,7 +96,7 @@ std::string FocusExecute::Draw() const {
 }
 
 void ClearFocusExecute::Start() {
-    TutorialWindow->SetCursor(false, {});
+    TutorialWindow->SetCursor(false, glm::vec3(0));
     TutorialWindow->UIFocus->ClearFocus();
 }
 

@@ -30,7 +30,8 @@ public:
     std::string Draw() const override;
 };
 
-// Points the cursor at something and cuts a hole in the mask there. Both stay for the steps that follow.
+// Points the cursor at something and cuts a hole in the mask there. Both stay for the steps that follow, and follow it
+// where it goes.
 class Focus final : public ITutorialCommandData {
 public:
     ENGINE_OBJECT(Focus);

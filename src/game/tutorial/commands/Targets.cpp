@@ -3,6 +3,7 @@
 #include "engine/core/Describe.h"
 #include "game/play/GameInstance.h"
 #include "game/play/battle/BattleArea.h"
+#include "game/play/battle/BattleUnit.h"
 #include "game/play/battle/BattleUnitController.h"
 #include "game/play/battle/Castle.h"
 #include "game/play/battle/skills/ItemSkillContorller.h"
@@ -30,6 +31,19 @@ Voppy::VoppyMonster* FindMonster(MonsterColorType color) {
     const auto found =
         std::ranges::find(monsters, color, [](const auto& monster) { return monster->MonsterSetting()->ColorType; });
     return found == monsters.end() ? nullptr : found->Get();
+}
+
+Battle::BattleUnit* FindEnemy(int colors) {
+    if (!GameInstance::IsValidInstance())
+        return nullptr;
+    std::vector<Battle::BattleUnit*> units = GameInstance::Current().BattleArea->BattleUnitController->GetUnitList();
+    std::ranges::stable_sort(units, {}, &Battle::BattleUnit::SqrDistanceToEnd);
+    const auto found = std::ranges::find_if(units, [colors](const Battle::BattleUnit* unit) {
+        const PotionStackInfoSet* potions = unit->Info.HpSet.get();
+        return !unit->Expire && potions && potions->CurrenctIndex() >= 0 && !potions->Currenct().empty() &&
+               potions->Currenct().back()->Count() == colors;
+    });
+    return found == units.end() ? nullptr : *found;
 }
 
 Voppy::VoppyBucket* FindBucket() {
@@ -68,6 +82,10 @@ ENGINE_DESCRIBE(Game::Tutorial::MonsterPosition, IPositionValue) {
     ENGINE_FIELDS(Color);
 }
 
+ENGINE_DESCRIBE(Game::Tutorial::EnemyPosition, IPositionValue) {
+    ENGINE_FIELDS(Colors);
+}
+
 ENGINE_DESCRIBE(Game::Tutorial::BucketPosition, IPositionValue) {}
 
 ENGINE_DESCRIBE(Game::Tutorial::ItemPosition, IPositionValue) {
@@ -93,6 +111,11 @@ glm::vec3 ObjectPathPosition::Get() const {
 
 glm::vec3 MonsterPosition::Get() const {
     return PositionOf(FindMonster(Color));
+}
+
+glm::vec3 EnemyPosition::Get() const {
+    Battle::BattleUnit* enemy = FindEnemy(Colors);
+    return enemy ? enemy->GetWorldPosition(Battle::IBattleTarget::Pivot::HitPivot) : glm::vec3(0);
 }
 
 glm::vec3 BucketPosition::Get() const {

@@ -39,6 +39,16 @@ public:
     MonsterColorType Color{};
 };
 
+// The head of the enemy on the field nearest the castle whose next potion takes that many colours, as the main camera
+// shows it: two for one in a helmet.
+class EnemyPosition final : public IPositionValue {
+public:
+    ENGINE_OBJECT(EnemyPosition);
+    glm::vec3 Get() const override;
+
+    int Colors = 1;
+};
+
 class BucketPosition final : public IPositionValue {
 public:
     ENGINE_OBJECT(BucketPosition);
