@@ -1,7 +1,7 @@
 #include "standins/server/ServerApi.h"
 
 #include "engine/core/Log.h"
-#include "kit/common/NameCharacters.h"
+#include "kit/backend/NameCharacters.h"
 
 #include <fmt/chrono.h>
 
@@ -241,7 +241,7 @@ void ServerApi::PlayState(Call& call) {
 void ServerApi::AddRank(Call& call) {
     const std::string name = Text(call.Body, "nickname");
     // Every player's board shows it as it is.
-    Require(NameCharacters::HasOnlyNameCharacters(name));
+    Require(NameCharacters::IsName(name));
     _store.SubmitScore(SeasonAt(call.Incoming.Now), call.User, name, Count(call.Body, "rank_point"));
 }
 

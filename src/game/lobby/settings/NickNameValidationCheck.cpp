@@ -2,7 +2,7 @@
 
 #include "engine/core/Utf8.h"
 #include "game/data/tables/TableDataManager.h"
-#include "kit/common/NameCharacters.h"
+#include "kit/backend/NameCharacters.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ InputValidationResult NickNameValidationCheck::GetResult(const std::string& valu
     if (characters.empty())
         return Empty;
     const int length = static_cast<int>(characters.size());
-    if (!NameCharacters::HasOnlyNameCharacters(characters))
+    if (!NameCharacters::IsName(characters))
         return InvalidChar;
     std::erase_if(characters, NameCharacters::IsNameSpace);
 
