@@ -27,8 +27,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t FirstReadBytes = 4096;
 // A request's head, from its first line to its blank line. Longer ones are answered 431.
 constexpr std::size_t MostHeadBytes = std::size_t{8} << 10;
-// What a connection holds of a request that its parser has not yet taken: a head, or a chunk's size line, which has no
-// length limit of its own. A body's bytes are taken as they come, so nothing honest comes near it.
+// What a connection holds of a request that its parser has not yet taken. A head has the limit above; a chunk's size
+// line has none but this. A body's bytes are taken as they come, so nothing honest comes near it.
 constexpr std::size_t MostUnparsedBytes = std::size_t{64} << 10;
 // Few enough that a request waits at the store's lock behind a few others at most, in place of behind every thread that
 // moves bytes, and enough that what the lock does not cover goes on beside it.

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(NameCharacters, TakesEveryScriptsNamesAndNoneThatShowNothing) {
+TEST(NameCharacters, TakesEveryScriptsNamesAndNoneThatShowNothingAndTrimsTheirEnds) {
     const std::pair<std::string, bool> cases[] = {
         {"물약 장인", true},
         {"Zoë Ångström-Nuñez", true},
@@ -37,6 +37,9 @@ TEST(NameCharacters, TakesEveryScriptsNamesAndNoneThatShowNothing) {
     };
     for (const auto& [name, isName] : cases)
         EXPECT_EQ(NameCharacters::IsName(name), isName) << name;
+    for (const std::string& spaced : {" Ann", "Ann\u3000", "\u00a0 Ann  "})
+        EXPECT_EQ(NameCharacters::Trim(spaced), "Ann") << spaced;
+    EXPECT_EQ(NameCharacters::Trim("Ann Lee"), "Ann Lee");
     std::string piled = "Z";
     for (int i = 0; i < 60; ++i)
         piled += "\u0300";
