@@ -4,17 +4,13 @@
 
 namespace Standins {
 
-namespace {
-
-// Spenders that have their whole allowance again are forgotten once there are this many.
-constexpr std::size_t RememberedSpenders = 4096;
-
-}
-
 double HourlyAllowance::Owed(Spent& spent, Clock::time_point now) const {
     // A clock that goes back returns nothing.
     const std::chrono::duration<double, std::ratio<3600>> elapsed = std::max(now - spent.At, Clock::duration::zero());
-    spent.Amount = std::max(spent.Amount - elapsed.count() * _perHour, 0.0);
+    spent.Amount -= elapsed.count() * _perHour;
+    // What rounding leaves of a whole repayment is nothing, so that the spender can be forgotten.
+    if (spent.Amount <= _perHour * 1e-9)
+        spent.Amount = 0;
     spent.At = std::max(now, spent.At);
     return spent.Amount;
 }
@@ -25,15 +21,27 @@ bool HourlyAllowance::Allows(const std::string& spender, double amount, Clock::t
 }
 
 void HourlyAllowance::Spend(const std::string& spender, double amount, Clock::time_point now) {
-    if (_spent.size() >= RememberedSpenders && !_spent.contains(spender))
-        Forget(now);
-    Spent& spent = _spent.try_emplace(spender, Spent{0, now}).first->second;
+    Forget(now);
+    const auto [entry, isNew] = _spent.try_emplace(spender, Spent{0, now, {}});
+    Spent& spent = entry->second;
+    if (isNew)
+        spent.Turn = _byLastSpend.insert(_byLastSpend.end(), &entry->first);
+    else
+        _byLastSpend.splice(_byLastSpend.end(), _byLastSpend, spent.Turn);
     spent.Amount = Owed(spent, now) + amount;
 }
 
+// Each spender is looked at once for each time it spent, so this costs nothing more as spenders grow in number. One who
+// spent longest ago and still owes holds back those who came after: all of them have their whole allowance back within
+// the hour, unless they spent more than it.
 void HourlyAllowance::Forget(Clock::time_point now) {
-    for (auto entry = _spent.begin(); entry != _spent.end();)
-        entry = Owed(entry->second, now) == 0 ? _spent.erase(entry) : std::next(entry);
+    while (!_byLastSpend.empty()) {
+        const auto oldest = _spent.find(*_byLastSpend.front());
+        if (Owed(oldest->second, now) > 0)
+            return;
+        _byLastSpend.pop_front();
+        _spent.erase(oldest);
+    }
 }
 
 }

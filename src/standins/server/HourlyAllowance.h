@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <list>
 #include <string>
 #include <unordered_map>
 
@@ -17,10 +18,15 @@ public:
     bool Allows(const std::string& spender, double amount, Clock::time_point now);
     void Spend(const std::string& spender, double amount, Clock::time_point now);
 
+    // Those who may still owe something.
+    std::size_t RememberedSpenders() const { return _spent.size(); }
+
 private:
     struct Spent {
         double Amount = 0;
         Clock::time_point At;
+        // Its place among the others, the one that spent longest ago first.
+        std::list<const std::string*>::iterator Turn;
     };
 
     // What is still counted against the spender at `now`.
@@ -29,6 +35,8 @@ private:
 
     double _perHour;
     std::unordered_map<std::string, Spent> _spent;
+    // The keys of `_spent`, which stay where they are as the map grows.
+    std::list<const std::string*> _byLastSpend;
 };
 
 }

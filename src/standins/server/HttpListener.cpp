@@ -2,6 +2,7 @@
 
 #include "engine/core/Bytes.h"
 #include "engine/core/Log.h"
+#include "standins/server/SocketProgress.h"
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -24,8 +25,10 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t FirstReadBytes = 4096;
-// What a connection holds of a request that its parser has not yet taken: a head, or a chunk's size line, which has no
-// length limit of its own. A body's bytes are taken as they come, so nothing honest comes near it.
+// A request's head, from its first line to its blank line. Longer ones are answered 431.
+constexpr std::size_t MostHeadBytes = std::size_t{8} << 10;
+// What a connection holds of a request that its parser has not yet taken. A head has the limit above; a chunk's size
+// line has none but this. A body's bytes are taken as they come, so nothing honest comes near it.
 constexpr std::size_t MostUnparsedBytes = std::size_t{64} << 10;
 // Few enough that a request waits at the store's lock behind a few others at most, in place of behind every thread that
 // moves bytes, and enough that what the lock does not cover goes on beside it.
@@ -71,15 +74,78 @@ std::string DecodePath(std::string_view target) {
     return path;
 }
 
+// What a client is told of a request that it did not send as HTTP, before the connection is closed. Nothing for a
+// client that stopped sending, or was too slow.
+std::optional<http::status> MalformedStatus(beast::error_code error, bool isInHead) {
+    if (error.category() != http::make_error_code(http::error::bad_version).category() ||
+        error == http::error::end_of_stream || error == http::error::partial_message)
+        return std::nullopt;
+    const bool isTooLong = error == http::error::header_limit || error == http::error::buffer_overflow;
+    return isTooLong && isInHead ? http::status::request_header_fields_too_large : http::status::bad_request;
+}
+
+// Only "chunked", which the parser reads, is taken: a body in any other coding would reach the handler as it came.
+bool IsReadableCoding(std::string_view transferEncoding) {
+    return transferEncoding.empty() || beast::iequals(transferEncoding, "chunked");
+}
+
+// Work for the handlers, by host: each host's one at a time in the order it came, and the hosts that have some waiting
+// in turn, so that a host with many connections takes no more of the handlers than one with one.
+class HostTurns {
+public:
+    explicit HostTurns(asio::thread_pool& threads) : _threads(threads) {}
+
+    void Post(const std::string& host, std::function<void()> work) {
+        const std::scoped_lock lock(_lock);
+        const auto [waiting, isNew] = _waiting.try_emplace(host);
+        waiting->second.push_back(std::move(work));
+        if (isNew)
+            Enqueue(host);
+    }
+
+private:
+    // Called with the lock held.
+    void Enqueue(const std::string& host) {
+        _turns.push_back(host);
+        asio::post(_threads, [this] { TakeTurn(); });
+    }
+
+    void TakeTurn() {
+        std::function<void()> work;
+        std::string host;
+        {
+            const std::scoped_lock lock(_lock);
+            host = std::move(_turns.front());
+            _turns.pop_front();
+            work = std::move(_waiting.at(host).front());
+            _waiting.at(host).pop_front();
+        }
+        work();
+        work = nullptr;
+        const std::scoped_lock lock(_lock);
+        if (const auto waiting = _waiting.find(host); waiting->second.empty())
+            _waiting.erase(waiting);
+        else
+            Enqueue(host);
+    }
+
+    asio::thread_pool& _threads;
+    std::mutex _lock;
+    // A host is here while it has work waiting or under way.
+    std::unordered_map<std::string, std::deque<std::function<void()>>> _waiting;
+    // The hosts with work waiting and none under way, the next to take a turn first.
+    std::deque<std::string> _turns;
+};
+
 }
 
 class ListenerState {
 public:
     using Handler = HttpListener::Handler;
 
-    ListenerState(unsigned threads, std::size_t maxBodyBytes, const ServerLimits& limits, Handler handler)
-        : _maxBodyBytes(maxBodyBytes), _limits(limits), _handler(std::move(handler)), _acceptor(_io), _acceptPause(_io),
-          _threadCount(std::max(threads, 1U)) {}
+    ListenerState(const HttpListenerSettings& settings, Handler handler)
+        : _maxBodyBytes(settings.MaxBodyBytes), _limits(settings.Limits), _handler(std::move(handler)), _acceptor(_io),
+          _acceptPause(_io), _threadCount(std::max(settings.Threads, 1U)) {}
 
     // What is still pending is dropped with the context, once the threads have stopped.
     ~ListenerState() {
@@ -106,7 +172,7 @@ public:
     int Port() const { return _port; }
 
     std::size_t MaxBodyBytes() const { return _maxBodyBytes; }
-    const ServerLimits& Limits() const { return _limits; }
+    const ServerLimits::TransportLimits& Limits() const { return _limits; }
     HttpReply Serve(const HttpRequest& request) const {
         try {
             return _handler(request);
@@ -115,7 +181,7 @@ public:
             return {.Status = 500};
         }
     }
-    asio::thread_pool& Work() { return _work; }
+    void Handle(const std::string& host, std::function<void()> work) { _turns.Post(host, std::move(work)); }
 
     void Release(const std::string& host) {
         const std::scoped_lock lock(_countLock);
@@ -158,7 +224,7 @@ private:
     bool Admit(const std::string& host) {
         const std::scoped_lock lock(_countLock);
         std::size_t& count = _connections[host];
-        if (count >= _limits.ConnectionsPerAddress) {
+        if (count >= _limits.ConnectionsPerHost) {
             if (count == 0)
                 _connections.erase(host);
             return false;
@@ -168,14 +234,15 @@ private:
     }
 
     const std::size_t _maxBodyBytes;
-    const ServerLimits _limits;
+    const ServerLimits::TransportLimits _limits;
     const Handler _handler;
     std::mutex _countLock;
     std::unordered_map<std::string, std::size_t> _connections;
     // Destroyed before the counts above, since what it still holds gives its connections back to them.
     asio::io_context _io;
-    // Destroyed before the context, since what it still holds holds connections.
+    // Destroyed before the context, since what they still hold holds connections.
     asio::thread_pool _work{HandlerThreads};
+    HostTurns _turns{_work};
     tcp::acceptor _acceptor;
     asio::steady_timer _acceptPause;
     unsigned _threadCount;
@@ -190,7 +257,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, std::string host, ListenerState& listener)
         : _stream(std::move(socket)), _host(std::move(host)), _listener(listener), _limits(listener.Limits()),
-          _buffer(MostUnparsedBytes) {}
+          _buffer(MostUnparsedBytes), _paceCheck(_stream.get_executor()) {}
 
     ~Connection() { _listener.Release(_host); }
 
@@ -201,11 +268,12 @@ public:
     }
 
 private:
-    // What is left of `allowed` after `bytes` at the least pace, counted from `start`.
-    Clock::time_point PacedDeadline(Clock::time_point start, std::size_t bytes) const {
+    // When `bytes` must have moved, at the least pace after the time that any transfer has to start, from `start`.
+    Clock::time_point PacedDeadline(Clock::time_point start, std::uint64_t bytes) const {
         const auto perSecond = static_cast<double>(std::max<std::size_t>(_limits.MinBytesPerSecond, 1));
         return start + _limits.HeaderTimeout +
-               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(bytes / perSecond));
+               std::chrono::duration_cast<Clock::duration>(
+                   std::chrono::duration<double>(static_cast<double>(bytes) / perSecond));
     }
 
     void AwaitRequest() {
@@ -223,6 +291,7 @@ private:
 
     void ReadHead() {
         _parser.emplace();
+        _parser->header_limit(MostHeadBytes);
         // Checked against the declared length here, and against the chunks as they come.
         _parser->body_limit(_listener.MaxBodyBytes());
         _stream.expires_after(_limits.HeaderTimeout);
@@ -235,9 +304,26 @@ private:
         if (error == http::error::body_limit)
             return Refuse();
         if (error)
-            return Close();
+            return Fail(error, true);
+        if (!IsReadableCoding(_parser->get()[http::field::transfer_encoding]))
+            return Reject(http::status::not_implemented);
         _bodyStart = Clock::now();
+        if (beast::iequals(_parser->get()[http::field::expect], "100-continue") && !_parser->is_done())
+            return Continue();
         ReadBody();
+    }
+
+    // The client waits for this before it sends the body.
+    void Continue() {
+        static constexpr std::string_view Interim = "HTTP/1.1 100 Continue\r\n\r\n";
+        _stream.expires_after(_limits.HeaderTimeout);
+        asio::async_write(_stream, asio::buffer(Interim),
+                          [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              if (error)
+                                  return self->Close();
+                              self->_bodyStart = Clock::now();
+                              self->ReadBody();
+                          });
     }
 
     void ReadBody() {
@@ -250,7 +336,7 @@ private:
                                   if (error == http::error::body_limit)
                                       return self->Refuse();
                                   if (error)
-                                      return self->Close();
+                                      return self->Fail(error, false);
                                   self->ReadBody();
                               });
     }
@@ -264,7 +350,7 @@ private:
                 .Authorization = field(http::field::authorization),
                 .BundleVersion = std::string(message["BundleVersion"]),
                 .ContentType = field(http::field::content_type),
-                .Address = _host};
+                .HostKey = _host};
     }
 
     // Without reading the rest, so the connection cannot carry another request.
@@ -272,35 +358,46 @@ private:
         HttpRequest request = Incoming();
         request.IsBodyRefused = true;
         _keepAlive = false;
-        Reply(std::move(request));
+        Reply(std::move(request), {}, {});
     }
 
     void Answer() {
-        HttpRequest request = Incoming();
         auto& message = _parser->get();
-        const std::string_view encoding = message[http::field::content_encoding];
-        if (encoding.empty() || beast::iequals(encoding, "identity")) {
-            request.Body = std::move(message.body());
-        } else if (auto inflated = beast::iequals(encoding, "gzip")
-                                       ? Engine::Gunzip(message.body(), _listener.MaxBodyBytes())
-                                       : std::nullopt) {
-            request.Body = std::move(*inflated);
-        } else {
-            request.IsBodyRefused = true;
-        }
         _keepAlive = _parser->keep_alive();
-        Reply(std::move(request));
+        Reply(Incoming(), std::string(message[http::field::content_encoding]), std::move(message.body()));
     }
 
-    // The handler takes its turn on a thread of its own, so that no thread that moves bytes waits for it.
-    void Reply(HttpRequest request) {
-        asio::post(_listener.Work(), [self = shared_from_this(), request = std::move(request)] {
+    // The handler takes its turn on a thread of its own, so that no thread that moves bytes waits for it. Inflating
+    // is part of it, so that it is counted against the host that sent the body.
+    void Reply(HttpRequest request, std::string encoding, std::string body) {
+        _listener.Handle(_host, [self = shared_from_this(), request = std::move(request),
+                                 encoding = std::move(encoding), body = std::move(body)]() mutable {
+            if (encoding.empty() || beast::iequals(encoding, "identity"))
+                request.Body = std::move(body);
+            else if (auto inflated = beast::iequals(encoding, "gzip")
+                                         ? Engine::Gunzip(body, self->_listener.MaxBodyBytes())
+                                         : std::nullopt)
+                request.Body = std::move(*inflated);
+            else
+                request.IsBodyRefused = true;
             HttpReply reply = self->_listener.Serve(request);
             asio::post(self->_stream.get_executor(),
                        [self, reply = std::move(reply), isHead = request.Method == "HEAD"]() mutable {
                            self->Respond(std::move(reply), isHead);
                        });
         });
+    }
+
+    // A request that cannot be read as HTTP is answered with its status, and the connection closed.
+    void Fail(beast::error_code error, bool isInHead) {
+        if (const auto status = MalformedStatus(error, isInHead))
+            return Reject(*status);
+        Close();
+    }
+
+    void Reject(http::status status) {
+        _keepAlive = false;
+        Send(http::response<http::empty_body>(status, 11), false);
     }
 
     void Respond(HttpReply reply, bool isHead) {
@@ -328,19 +425,27 @@ private:
     void Send(http::response<Body>&& response, bool isHead) {
         response.keep_alive(_keepAlive);
         response.prepare_payload();
-        const std::size_t size = response.payload_size().value_or(0);
-        _stream.expires_at(PacedDeadline(Clock::now(), size));
         if (isHead) {
             http::response<http::empty_body> head(std::move(response.base()));
-            return Write(std::move(head));
+            return Write(std::move(head), 0);
         }
-        Write(std::move(response));
+        const std::uint64_t size = response.payload_size().value_or(0);
+        Write(std::move(response), size);
     }
 
+    // The answer is held to the pace by what the client has taken of it, as it goes: bytes that wait in the buffers
+    // between the two count for nothing, so a client that stops reading is closed within the time it has left.
     template <class Message>
-    void Write(Message&& message) {
+    void Write(Message&& message, std::uint64_t bodyBytes) {
         auto kept = std::make_shared<Message>(std::forward<Message>(message));
+        _answerStart = Clock::now();
+        _answerBytes = bodyBytes;
+        _answerAcknowledged = AcknowledgedBytes(_stream.socket().native_handle());
+        _stream.expires_never();
+        CheckPace(0, ++_answers);
         http::async_write(_stream, *kept, [self = shared_from_this(), kept](beast::error_code error, std::size_t) {
+            ++self->_answers;
+            self->_paceCheck.cancel();
             if (error)
                 return self->Close();
             if (!self->_keepAlive)
@@ -348,6 +453,22 @@ private:
             self->_parser.reset();
             self->_bodyBytes = 0;
             self->AwaitRequest();
+        });
+    }
+
+    // Wakes when the answer, `taken` bytes of which the client has, would fall behind the pace with no more taken.
+    void CheckPace(std::uint64_t taken, unsigned answer) {
+        _paceCheck.expires_at(PacedDeadline(_answerStart, taken));
+        _paceCheck.async_wait([self = shared_from_this(), answer](beast::error_code error) {
+            if (error || answer != self->_answers)
+                return;
+            // Where the system does not tell, the whole answer has the time that its size gives it.
+            const auto now = AcknowledgedBytes(self->_stream.socket().native_handle());
+            const auto& before = self->_answerAcknowledged;
+            const std::uint64_t taken = now && before ? *now - *before : self->_answerBytes;
+            if (Clock::now() >= self->PacedDeadline(self->_answerStart, taken))
+                return self->Abort();
+            self->CheckPace(taken, answer);
         });
     }
 
@@ -376,15 +497,28 @@ private:
         _stream.close();
     }
 
+    // Drops what the client has not taken, in place of leaving it to the system to deliver.
+    void Abort() {
+        beast::error_code ignored;
+        _stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
+        _stream.close();
+    }
+
     beast::tcp_stream _stream;
     const std::string _host;
     ListenerState& _listener;
-    const ServerLimits& _limits;
+    const ServerLimits::TransportLimits& _limits;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     Clock::time_point _bodyStart;
     std::size_t _bodyBytes = 0;
     bool _keepAlive = false;
+    asio::steady_timer _paceCheck;
+    Clock::time_point _answerStart;
+    std::optional<std::uint64_t> _answerAcknowledged;
+    std::uint64_t _answerBytes = 0;
+    // Counts answers begun and ended, so that a check that wakes too late for its answer does nothing.
+    unsigned _answers = 0;
 };
 
 }
@@ -414,10 +548,9 @@ void ListenerState::Accept() {
     });
 }
 
-HttpListener::HttpListener(const std::string& host, int port, bool mayMovePort, unsigned threads,
-                           std::size_t maxBodyBytes, const ServerLimits& limits, Handler handler)
-    : _state(std::make_unique<ListenerState>(threads, maxBodyBytes, limits, std::move(handler))) {
-    _state->Listen(host, port, mayMovePort);
+HttpListener::HttpListener(HttpListenerSettings settings, Handler handler)
+    : _state(std::make_unique<ListenerState>(settings, std::move(handler))) {
+    _state->Listen(settings.Host, settings.Port, settings.MayMovePort);
 }
 
 HttpListener::~HttpListener() = default;

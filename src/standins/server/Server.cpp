@@ -42,12 +42,18 @@ std::optional<fs::path> FindFileInside(const fs::path& folder, const std::string
 
 }
 
-class Server::Listener {
+// Sends each request to the endpoint, page or content that it asks for.
+class Server::Router {
 public:
-    explicit Listener(ServerOptions options)
+    explicit Router(ServerOptions options)
         : _options(std::move(options)), _api(_options.DataDirectory, _options.Settings),
-          _http(_options.Host, _options.Port, _options.MayMovePort, _options.Threads, MaxBodyBytes,
-                _options.Settings.Limits, [this](const HttpRequest& request) { return Serve(request); }) {}
+          _http({.Host = _options.Host,
+                 .Port = _options.Port,
+                 .MayMovePort = _options.MayMovePort,
+                 .Threads = _options.Threads,
+                 .MaxBodyBytes = MaxBodyBytes,
+                 .Limits = _options.Settings.Limits.Transport},
+                [this](const HttpRequest& request) { return Serve(request); }) {}
 
     int Port() const { return _http.Port(); }
 
@@ -119,7 +125,7 @@ private:
                                       .BundleVersion = request.BundleVersion,
                                       .BaseUrl = BaseUrl(request),
                                       .Now = _options.Clock(),
-                                      .Address = request.Address};
+                                      .HostKey = request.HostKey};
         const bool isRead = !request.IsBodyRefused && !request.ContentType.starts_with("multipart/form-data");
         // Clients retry every error status and read only this one's body.
         reply.ContentType = JsonType;
@@ -131,16 +137,16 @@ private:
     HttpListener _http;
 };
 
-Server::Server(ServerOptions options) : _listener(std::make_unique<Listener>(std::move(options))) {}
+Server::Server(ServerOptions options) : _router(std::make_unique<Router>(std::move(options))) {}
 
 Server::~Server() = default;
 
 int Server::Port() const {
-    return _listener->Port();
+    return _router->Port();
 }
 
 std::string Server::Url() const {
-    return _listener->Url();
+    return _router->Url();
 }
 
 }

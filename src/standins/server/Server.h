@@ -36,9 +36,9 @@ public:
     std::string Url() const;
 
 private:
-    class Listener;
+    class Router;
 
-    std::unique_ptr<Listener> _listener;
+    std::unique_ptr<Router> _router;
 };
 
 }

@@ -1,7 +1,7 @@
 #include "standins/server/ServerApi.h"
 
 #include "engine/core/Log.h"
-#include "kit/common/NameCharacters.h"
+#include "kit/backend/NameCharacters.h"
 
 #include <fmt/chrono.h>
 
@@ -88,8 +88,8 @@ std::string Write(const Json& envelope) {
 
 ServerApi::ServerApi(const std::filesystem::path& dataDirectory, ServerSettings settings)
     : _settings(std::move(settings)), _store(dataDirectory),
-      _logBytes(static_cast<double>(_settings.Limits.LogBytesPerHour)),
-      _guests(static_cast<double>(_settings.Limits.GuestsPerHour)) {
+      _logBytes(static_cast<double>(_settings.Limits.Allowances.LogBytesPerHour)),
+      _guests(static_cast<double>(_settings.Limits.Allowances.GuestsPerHour)) {
     if (_settings.ServiceZone.empty() && !_store.HasLostData())
         _settings.ServiceZone = _settings.FirstZone;
     if (_settings.ServiceZone.empty())
@@ -133,9 +133,10 @@ std::string ServerApi::Answer(const Request& request) {
             throw Refusal("maintenance");
         if (!endpoint)
             throw Refusal("unknown_endpoint");
-        const auto spend = Charge(endpoint->Spends, request);
+        const Charge charge = ChargeFor(endpoint->Spends, request);
+        Check(charge, request);
         _store.Transact([&] { (this->*endpoint->Serve)(call); });
-        spend();
+        Spend(charge, request);
         return Write(call.Envelope);
     } catch (const Refusal& refusal) {
         return Refuse(request, refusal.what());
@@ -173,18 +174,24 @@ std::optional<ServerStore::UserId> ServerApi::FindUser(const Request& request) {
     return _store.FindByToken(request.Authorization.substr(Scheme.size()));
 }
 
-std::function<void()> ServerApi::Charge(Cost cost, const Request& request) {
+ServerApi::Charge ServerApi::ChargeFor(Cost cost, const Request& request) {
     if (cost == Cost::None)
-        return [] {};
-    HourlyAllowance& allowance = cost == Cost::Guest ? _guests : _logBytes;
+        return {};
     const auto user = cost == Cost::LogBytes ? FindUser(request) : std::nullopt;
-    std::string spender = user ? "account " + std::to_string(*user) : "address " + request.Address;
-    const double amount = cost == Cost::Guest ? 1.0 : static_cast<double>(request.Body.size());
-    if (!allowance.Allows(spender, amount, request.Now))
+    return {.Allowance = cost == Cost::Guest ? &_guests : &_logBytes,
+            .Spender = user ? "account " + std::to_string(*user) : "host " + request.HostKey,
+            .Amount = cost == Cost::Guest ? 1.0 : static_cast<double>(request.Body.size())};
+}
+
+void ServerApi::Check(const Charge& charge, const Request& request) {
+    if (charge.Allowance && !charge.Allowance->Allows(charge.Spender, charge.Amount, request.Now))
         throw Refusal("too_many_requests");
-    return [&allowance, spender = std::move(spender), amount, now = request.Now] {
-        allowance.Spend(spender, amount, now);
-    };
+}
+
+// Only once the request has succeeded: one that changed nothing costs nothing.
+void ServerApi::Spend(const Charge& charge, const Request& request) {
+    if (charge.Allowance)
+        charge.Allowance->Spend(charge.Spender, charge.Amount, request.Now);
 }
 
 ServerStore::Season ServerApi::SeasonAt(system_clock::time_point now) const {
@@ -239,9 +246,9 @@ void ServerApi::PlayState(Call& call) {
 }
 
 void ServerApi::AddRank(Call& call) {
-    const std::string name = Text(call.Body, "nickname");
+    const std::string name = NameCharacters::Trim(Text(call.Body, "nickname"));
     // Every player's board shows it as it is.
-    Require(NameCharacters::HasOnlyNameCharacters(name));
+    Require(NameCharacters::IsName(name));
     _store.SubmitScore(SeasonAt(call.Incoming.Now), call.User, name, Count(call.Body, "rank_point"));
 }
 
@@ -257,7 +264,8 @@ void ServerApi::RankList(Call& call) {
 }
 
 void ServerApi::Ad(Call& call) {
-    _store.CountAd(call.User, Text(call.Body, "ad_placement_key"));
+    if (!_store.CountAd(call.User, Text(call.Body, "ad_placement_key")))
+        throw Refusal("too_many_requests");
 }
 
 void ServerApi::ActionLogs(Call& call) {

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -22,8 +21,8 @@ public:
         std::string BundleVersion;
         std::string BaseUrl;
         std::chrono::system_clock::time_point Now;
-        // Of the host that sent it.
-        std::string Address;
+        // The host that sent it: an IPv4 address, or an IPv6 /64.
+        std::string HostKey;
     };
 
     ServerApi(const std::filesystem::path& dataDirectory, ServerSettings settings);
@@ -61,8 +60,17 @@ private:
     Json NewEnvelope(const Request& request) const;
     ServerStore::UserId Authenticate(const Request& request);
     std::optional<ServerStore::UserId> FindUser(const Request& request);
-    // Throws when the sender has not enough left. Answers what to spend once the request has succeeded.
-    std::function<void()> Charge(Cost cost, const Request& request);
+    // What a request would spend, and of which allowance. None for a request that costs nothing.
+    struct Charge {
+        HourlyAllowance* Allowance = nullptr;
+        std::string Spender;
+        double Amount = 0;
+    };
+
+    Charge ChargeFor(Cost cost, const Request& request);
+    // Throws when the sender has not enough left.
+    static void Check(const Charge& charge, const Request& request);
+    static void Spend(const Charge& charge, const Request& request);
     ServerStore::Season SeasonAt(std::chrono::system_clock::time_point now) const;
 
     void Acknowledge(Call& call);
@@ -80,7 +88,7 @@ private:
     ServerSettings _settings;
     std::mutex _storeLock;
     ServerStore _store;
-    // Logs by account, or by address without a token; guests by address.
+    // Logs by account, or by host without a token; guests by host.
     HourlyAllowance _logBytes;
     HourlyAllowance _guests;
 };

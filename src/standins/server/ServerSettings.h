@@ -10,18 +10,28 @@ namespace Standins {
 // How much of the server one client may take. The defaults leave room for players on slow phones and for a household
 // behind one address; tests shorten them.
 struct ServerLimits {
-    // A connection with no request under way is closed after this.
-    std::chrono::milliseconds IdleTimeout{3000};
-    // For the whole head of a request, from its first byte, and for the start of a body or an answer.
-    std::chrono::milliseconds HeaderTimeout{5000};
-    // A body, and an answer, must move at least this fast once their time above is up.
-    std::size_t MinBytesPerSecond = std::size_t{8} * 1024;
-    // The connections one host may hold at once. Beyond them it is closed as soon as it is accepted.
-    std::size_t ConnectionsPerAddress = 32;
-    // What one account may log in an hour, and one address without a token.
-    std::size_t LogBytesPerHour = std::size_t{8} << 20;
-    // The guest accounts that one address may create in an hour.
-    std::size_t GuestsPerHour = 20;
+    // What one host's connections may hold of the transport.
+    struct TransportLimits {
+        // A connection with no request under way is closed after this.
+        std::chrono::milliseconds IdleTimeout{3000};
+        // For the whole head of a request, from its first byte, and for the start of a body or an answer.
+        std::chrono::milliseconds HeaderTimeout{5000};
+        // A body must come, and an answer be taken, at least this fast once their time above is up.
+        std::size_t MinBytesPerSecond = std::size_t{8} * 1024;
+        // The connections one host may hold at once. Beyond them it is closed as soon as it is accepted.
+        std::size_t ConnectionsPerHost = 32;
+    };
+
+    // What may be kept for a sender in an hour.
+    struct HourlyAllowances {
+        // What one account may log, and one host without a token.
+        std::size_t LogBytesPerHour = std::size_t{8} << 20;
+        // The guest accounts that one host may create.
+        std::size_t GuestsPerHour = 20;
+    };
+
+    TransportLimits Transport;
+    HourlyAllowances Allowances;
 };
 
 // What an operator can say in the settings file. Every key is optional.

@@ -11,6 +11,9 @@ namespace {
 
 // Anyone may send logs, so only the newest are kept.
 constexpr std::int64_t KeptLogs = 100'000;
+// The game shows a few kinds of ad. An account that names more than this is counted for no more, so what one account
+// can add to the disk is bounded, as the accounts that one address can make are.
+constexpr std::int64_t MostAdPlacements = 64;
 
 // An empty file has nothing to lose, so only what follows the schema waits for the disk.
 constexpr const char* Schema = R"(
@@ -105,8 +108,16 @@ void ServerStore::SaveReport(UserId user, const std::string& kind, const std::st
     _database.Run("REPLACE INTO reports VALUES (?, ?, ?)", {user, kind, report});
 }
 
-void ServerStore::CountAd(UserId user, const std::string& placement) {
-    _database.Run("INSERT INTO ads VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET shown = shown + 1", {user, placement});
+bool ServerStore::CountAd(UserId user, const std::string& placement) {
+    if (!_database
+             .Run("UPDATE ads SET shown = shown + 1 WHERE account = ? AND placement = ? RETURNING shown",
+                  {user, placement})
+             .empty())
+        return true;
+    if (_database.Run("SELECT count(*) FROM ads WHERE account = ?", {user}).at(0).Number(0) >= MostAdPlacements)
+        return false;
+    _database.Run("INSERT INTO ads VALUES (?, ?, 1)", {user, placement});
+    return true;
 }
 
 void ServerStore::SubmitScore(Season season, UserId user, const std::string& name, std::int64_t score) {

@@ -43,7 +43,8 @@ public:
 
     // Keeps the latest report of each kind.
     void SaveReport(UserId user, const std::string& kind, const std::string& report);
-    void CountAd(UserId user, const std::string& placement);
+    // False, counting nothing, for a placement beyond the few that one account may have.
+    bool CountAd(UserId user, const std::string& placement);
 
     void SubmitScore(Season season, UserId user, const std::string& name, std::int64_t score);
     std::vector<Standing> Board(Season season, std::int64_t limit);

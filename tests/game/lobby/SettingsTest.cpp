@@ -32,7 +32,10 @@ TEST_F(NickName, PassesCharactersThenLengthThenWords) {
         {"", Empty},
         {"a", TooShort},
         {"sixteen_letters_", TooLong},
-        {" Ann", InvalidChar},
+        {" Ann\u3000", Valid},
+        {"   ", Empty},
+        {"\u3164\u3164\u3164", InvalidChar},
+        {"\u0301Ann", InvalidChar},
         {"!", InvalidChar},
         {"<b>Ann", InvalidChar},
         {"Ann\xff", InvalidChar},
@@ -77,8 +80,8 @@ TEST_F(Settings, ARefusedNameSaysWhyAndBringsTheOldOneBack) {
                                        {"Admin", "error_bad_nickname_text"}}) {
         Rename(name);
         ExpectToast(reason);
-        EXPECT_EQ(Player().UserInfo().NickName(), "Twenty letters ");
-        EXPECT_EQ(Find<UIGameSettingsPopup>()->NickNameText->Text(), "Twenty letters ");
+        EXPECT_EQ(Player().UserInfo().NickName(), "Twenty letters");
+        EXPECT_EQ(Find<UIGameSettingsPopup>()->NickNameText->Text(), "Twenty letters");
     }
 }
 

@@ -1,11 +1,5 @@
+#include "RawClient.h"
 #include "ServerTest.h"
-
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
@@ -17,59 +11,6 @@ using testing::Not;
 namespace Standins {
 namespace {
 
-// A hand-made connection. Every wait in it is bounded.
-class RawClient {
-public:
-    RawClient(const std::string& from, int port, bool isBlocking = true) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in local{.sin_family = AF_INET};
-        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-        bind(_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
-        if (!isBlocking)
-            fcntl(_socket, F_SETFL, O_NONBLOCK);
-        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-        connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server);
-    }
-
-    RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
-    ~RawClient() {
-        if (_socket >= 0)
-            close(_socket);
-    }
-
-    bool Send(std::string_view bytes) {
-        return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
-    }
-
-    bool IsConnectedWithin(milliseconds wait) const {
-        pollfd ready{.fd = _socket, .events = POLLOUT};
-        return poll(&ready, 1, static_cast<int>(wait.count())) == 1 && (ready.revents & POLLOUT) != 0;
-    }
-
-    // What the server sends until `expected` has come, the server closes, or `wait` is over. Sets `IsClosed`.
-    std::string Read(milliseconds wait, std::string_view expected = {}) {
-        std::string bytes;
-        const auto end = steady_clock::now() + wait;
-        for (auto left = wait; !IsClosed && left > 0ms; left = duration_cast<milliseconds>(end - steady_clock::now())) {
-            pollfd ready{.fd = _socket, .events = POLLIN};
-            if (poll(&ready, 1, static_cast<int>(left.count())) != 1)
-                break;
-            char chunk[4096];
-            const ssize_t size = recv(_socket, chunk, sizeof chunk, 0);
-            IsClosed = size <= 0;
-            bytes.append(chunk, static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
-            if (!expected.empty() && bytes.find(expected) != std::string::npos)
-                break;
-        }
-        return bytes;
-    }
-
-    bool IsClosed = false;
-
-private:
-    int _socket;
-};
-
 std::string HostOf(int number) {
     return fmt::format("127.0.0.{}", number);
 }
@@ -77,12 +18,11 @@ std::string HostOf(int number) {
 class UnfriendlyClients : public ServerTest {
 protected:
     UnfriendlyClients() {
-        Options.Settings.Limits = {.IdleTimeout = 300ms,
-                                   .HeaderTimeout = 300ms,
-                                   .MinBytesPerSecond = 1000,
-                                   .ConnectionsPerAddress = 8,
-                                   .LogBytesPerHour = 4000,
-                                   .GuestsPerHour = 3};
+        Options.Settings.Limits = {.Transport = {.IdleTimeout = 300ms,
+                                                 .HeaderTimeout = 300ms,
+                                                 .MinBytesPerSecond = 1000,
+                                                 .ConnectionsPerHost = 8},
+                                   .Allowances = {.LogBytesPerHour = 4000, .GuestsPerHour = 3}};
         Restart();
     }
 
@@ -146,7 +86,7 @@ TEST_F(UnfriendlyClients, SlowOnesAreCutOffAndHoldNoOneUp) {
 }
 
 TEST_F(UnfriendlyClients, AChunksEndlessSizeLineIsCutOffLongBeforeItsDeadline) {
-    Options.Settings.Limits.HeaderTimeout = 5s;
+    Options.Settings.Limits.Transport.HeaderTimeout = 5s;
     Restart();
     RawClient greedy = Connect(2, false);
     ASSERT_TRUE(greedy.IsConnectedWithin(1s));
@@ -202,7 +142,7 @@ TEST_F(UnfriendlyClients, OneAddressWritesLittleWithoutAToken) {
             logs.push_back({{"srl", fmt::format("{:06}", i)}, {"action", std::string(50, 'x')}});
         return Json{{"logs", logs}}.dump();
     };
-    Options.Settings.Limits.LogBytesPerHour = batch(0).size() * 7 / 2;
+    Options.Settings.Limits.Allowances.LogBytesPerHour = batch(0).size() * 7 / 2;
     Restart();
     const auto sendFrom = [&](int host, int first, const std::string& token = "") {
         return ErrorOf(PostFrom(host, "log/client_actions", batch(first), token));
@@ -237,6 +177,64 @@ TEST_F(UnfriendlyClients, OneAddressMakesAFewAccountsAnHour) {
     Now = Now.load() + 20min;
     EXPECT_EQ(createFrom(2), "");
     EXPECT_EQ(createFrom(2), "too_many_requests");
+}
+
+TEST_F(UnfriendlyClients, OneAccountCountsAFewAdPlacements) {
+    const Player player = Join("a");
+    const auto show = [&](const std::string& placement) {
+        return ErrorOf(Post("shop/ad", {{"ad_placement_key", placement}}, player.Token));
+    };
+    for (int i = 0; i < 64; ++i)
+        ASSERT_EQ(show(fmt::format("{:0128}", i)), "") << i;
+    EXPECT_EQ(show("one more"), "too_many_requests");
+    EXPECT_EQ(show(fmt::format("{:0128}", 7)), "");
+    EXPECT_EQ(Rows("ads"), 64);
+    EXPECT_EQ(ErrorOf(Post("shop/ad", {{"ad_placement_key", "Reward"}}, Join("b").Token)), "");
+}
+
+TEST_F(UnfriendlyClients, AClientThatTakesNoneOfAnAnswerIsCutOffAtThePace) {
+    Options.Settings.Limits.Transport.MinBytesPerSecond = 16 << 10;
+    Restart();
+    const std::size_t size = std::size_t{8} << 20;
+    WriteFile("content/big.bundle", std::string(size, 'b'));
+    RawClient reader(HostOf(2), Running->Port(), true, 4096);
+    ASSERT_TRUE(reader.Send("GET /content/big.bundle HTTP/1.1\r\nHost: x\r\n\r\n"));
+    // Its size alone would give it more than eight minutes.
+    std::this_thread::sleep_for(2s);
+    const std::string taken = reader.Read(3s);
+    EXPECT_TRUE(reader.IsClosed);
+    EXPECT_LT(taken.size(), size);
+}
+
+TEST_F(UnfriendlyClients, WhatIsNotHttpIsAnsweredWithItsStatusAndClosed) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"GET / HTTP/1.1\r\nHost: x\r\nCookie: " + std::string(10'000, 'c') + "\r\n\r\n", "431"},
+        {"POST /account/login HTTP/1.1\r\nHost: x\r\nContent-Length: ten\r\n\r\n", "400"},
+        {"POST /account/login HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n", "400"},
+        {"GET / HTTP/1.1\nHost: x\n\n", "400"},
+        {"GET / HTTP/one\r\nHost: x\r\n\r\n", "400"},
+        {"GET / HTTP/2.0\r\nHost: x\r\n\r\n", "400"},
+        {"GET / HTTP/1.2\r\nHost: x\r\n\r\n", "400"},
+        {"POST /account/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         "501"},
+        {"POST /account/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "400"},
+    };
+    for (const auto& [request, status] : cases) {
+        RawClient client = Connect(2);
+        ASSERT_TRUE(client.Send(request));
+        EXPECT_THAT(client.Read(1s), testing::StartsWith(fmt::format("HTTP/1.1 {} ", status))) << request;
+        EXPECT_TRUE(client.IsClosed) << request;
+    }
+
+    // Answered at once, and then served.
+    RawClient waiting = Connect(2);
+    const std::string login = R"({"authid":"x"})";
+    ASSERT_TRUE(waiting.Send(
+        fmt::format("POST /account/login HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                    login.size())));
+    EXPECT_EQ(waiting.Read(200ms, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(waiting.Send(login));
+    EXPECT_THAT(waiting.Read(1s, "}}"), HasSubstr("invalid_authid"));
 }
 
 }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -90,8 +91,13 @@ Task<bool> DesktopDevice::OpenUrl(std::string url) {
     if (!child)
         co_return false;
     int status = 0;
-    co_await WaitUntil([child, &status] { return waitpid(*child, &status, WNOHANG) != 0; });
-    co_return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    pid_t waited = 0;
+    co_await WaitUntil([child, &status, &waited] {
+        waited = waitpid(*child, &status, WNOHANG);
+        return waited != 0 && (waited > 0 || errno != EINTR);
+    });
+    // A child that cannot be waited for, as one that was reaped elsewhere, has not been seen to open the page.
+    co_return waited == *child&& WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool Launch(std::vector<std::string> command) {

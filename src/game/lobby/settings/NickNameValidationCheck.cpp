@@ -2,7 +2,7 @@
 
 #include "engine/core/Utf8.h"
 #include "game/data/tables/TableDataManager.h"
-#include "kit/common/NameCharacters.h"
+#include "kit/backend/NameCharacters.h"
 
 #include <algorithm>
 
@@ -17,11 +17,11 @@ NickNameValidationCheck::NickNameValidationCheck() {
 
 InputValidationResult NickNameValidationCheck::GetResult(const std::string& value) const {
     using enum InputValidationResult;
-    std::u32string characters = Engine::Utf8::Decode(value);
+    std::u32string characters(NameCharacters::Trim(Engine::Utf8::Decode(value)));
     if (characters.empty())
         return Empty;
     const int length = static_cast<int>(characters.size());
-    if (!NameCharacters::HasOnlyNameCharacters(characters))
+    if (!NameCharacters::IsName(characters))
         return InvalidChar;
     std::erase_if(characters, NameCharacters::IsNameSpace);
 

@@ -1,0 +1,66 @@
+#include "kit/backend/NameCharacters.h"
+
+#include "engine/core/Utf8.h"
+
+#include <unicode/uchar.h>
+
+namespace NameCharacters {
+
+namespace {
+
+// Enough for every script's letters: Vietnamese and Hebrew stack two or three on one, Tibetan a few more.
+constexpr int MostMarksOnALetter = 4;
+
+bool IsMark(char32_t character) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_MN_MASK) != 0;
+}
+
+}
+
+// Space separators only: tabs, line breaks and the other white space among the controls would break a board's lines.
+bool IsNameSpace(char32_t character) {
+    return u_charType(static_cast<UChar32>(character)) == U_SPACE_SEPARATOR;
+}
+
+// Those that show nothing, as the Hangul fillers, variation selectors and the grapheme joiner, are letters or marks by
+// their category, so they are left out by name.
+bool IsNameCharacter(char32_t character) {
+    constexpr std::uint32_t WordCategories = U_GC_L_MASK | U_GC_MN_MASK | U_GC_MC_MASK | U_GC_ND_MASK | U_GC_PC_MASK;
+    const auto c = static_cast<UChar32>(character);
+    return character == U'-' || (character <= U'\uffff' && (U_GET_GC_MASK(c) & WordCategories) != 0 &&
+                                 !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT));
+}
+
+std::u32string_view Trim(std::u32string_view characters) {
+    while (!characters.empty() && IsNameSpace(characters.front()))
+        characters.remove_prefix(1);
+    while (!characters.empty() && IsNameSpace(characters.back()))
+        characters.remove_suffix(1);
+    return characters;
+}
+
+std::string Trim(std::string_view utf8) {
+    return Engine::Utf8::Encode(Trim(Engine::Utf8::Decode(utf8)));
+}
+
+bool IsName(std::u32string_view characters) {
+    if (characters.empty() || IsNameSpace(characters.front()) || IsNameSpace(characters.back()))
+        return false;
+    // How many marks the character before carries; none after a space, where a mark would have nothing under it.
+    int marks = MostMarksOnALetter;
+    for (const char32_t c : characters) {
+        if (IsNameSpace(c))
+            marks = MostMarksOnALetter;
+        else if (!IsNameCharacter(c) || (IsMark(c) && ++marks > MostMarksOnALetter))
+            return false;
+        else if (!IsMark(c))
+            marks = 0;
+    }
+    return true;
+}
+
+bool IsName(std::string_view utf8) {
+    return IsName(Engine::Utf8::Decode(utf8));
+}
+
+}

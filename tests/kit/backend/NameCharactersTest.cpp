@@ -1,0 +1,49 @@
+#include "kit/backend/NameCharacters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(NameCharacters, TakesEveryScriptsNamesAndNoneThatShowNothingAndTrimsTheirEnds) {
+    const std::pair<std::string, bool> cases[] = {
+        {"물약 장인", true},
+        {"Zoë Ångström-Nuñez", true},
+        {"Nguyễn Thị", true},
+        {"عليّ", true},
+        {"שָׁלוֹם", true},
+        {"राम", true},
+        {"བསྒྲུབས", true},
+        {"Ann_7", true},
+        {"Zoe\u0308", true},
+        {"", false},
+        {" Ann", false},
+        {"Ann ", false},
+        {"Ann\u3000", false},
+        {"   ", false},
+        {"\u3164", false},
+        {"\u3164\u3164\u3164", false},
+        {"\uffa0\uffa0", false},
+        {"\u115f\u1160", false},
+        {"Ann\u3164", false},
+        {"\u0301Ann", false},
+        {"Ann \u0301", false},
+        {"e\u0301\u0302\u0303\u0304", true},
+        {"e\u0301\u0302\u0303\u0304\u0305", false},
+        {"A\u034fnn", false},
+        {"Ann\ufe0f", false},
+        {"A\u200bnn", false},
+    };
+    for (const auto& [name, isName] : cases)
+        EXPECT_EQ(NameCharacters::IsName(name), isName) << name;
+    for (const std::string& spaced : {" Ann", "Ann\u3000", "\u00a0 Ann  "})
+        EXPECT_EQ(NameCharacters::Trim(spaced), "Ann") << spaced;
+    EXPECT_EQ(NameCharacters::Trim("Ann Lee"), "Ann Lee");
+    std::string piled = "Z";
+    for (int i = 0; i < 60; ++i)
+        piled += "\u0300";
+    EXPECT_FALSE(NameCharacters::IsName(piled));
+}
+
+}
