@@ -1,22 +1,12 @@
-#include "engine/platform/MemoryMeasures.h"
+#include "engine/platform/HeapGiveBack.h"
 
-#include <GLES3/gl3.h>
 #include <malloc.h>
 
 namespace Engine {
 
-void MemoryMeasures::KeepLargeBlocksOutOfTheHeap() {
+void KeepLargeBlocksOutOfTheHeap() {
     constexpr int LargestHeapBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
-}
-
-MemoryMeasures MemoryMeasures::ForRenderer(std::string_view renderer) {
-    return {.HoldFrameAfterSceneSwitch = renderer.starts_with("llvmpipe")};
-}
-
-MemoryMeasures MemoryMeasures::ForCurrentContext() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return ForRenderer(renderer ? renderer : "");
 }
 
 } // namespace Engine
