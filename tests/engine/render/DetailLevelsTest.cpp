@@ -8,14 +8,14 @@ using namespace Engine;
 
 namespace {
 
-constexpr glm::vec2 PixelsPerUnit{100, 100};
+constexpr glm::vec2 ScreenPixelsPerUnit{100, 100};
 constexpr glm::vec2 Page{256, 256};
 
 // A batch of one quad that shows all of a picture over that many pixels, turned by `degrees`.
 struct OneQuad {
     OneQuad(glm::vec2 pixels, float degrees = 0, std::uint32_t features = 0, float edge = 0) {
         batcher.Reset({-10, -10}, {10, 10});
-        const glm::vec2 half = pixels / PixelsPerUnit / 2.f;
+        const glm::vec2 half = pixels / ScreenPixelsPerUnit / 2.f;
         const float angle = glm::radians(degrees);
         const glm::mat2 turn(std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle));
         Vertex* vertex =
@@ -25,7 +25,7 @@ struct OneQuad {
             *vertex++ = {.Position = turn * (corner * half), .Uv = (corner + 1.f) / 2.f, .Edge = edge};
     }
 
-    Shrink Measure() const { return MeasureShrink(batcher, batcher.All().front(), PixelsPerUnit, Page, true); }
+    Shrink Measure() const { return MeasureShrink(batcher, batcher.All().front(), ScreenPixelsPerUnit, Page, true); }
 
     Batcher batcher;
 };
@@ -62,7 +62,7 @@ TEST(DetailLevels, WhatShowsNoArtAsksForNothing) {
     EXPECT_TRUE(std::isinf(text.Least));
     EXPECT_FALSE(text.NeedsMipLevels(Page));
     const Batcher& art = OneQuad({64, 64}).batcher;
-    EXPECT_TRUE(std::isinf(MeasureShrink(art, art.All().front(), PixelsPerUnit, Page, false).Least));
+    EXPECT_TRUE(std::isinf(MeasureShrink(art, art.All().front(), ScreenPixelsPerUnit, Page, false).Least));
 }
 
 TEST(DetailLevels, StorageBeginsAtTheCoarsestLevelThatStillFillsEveryPixel) {
