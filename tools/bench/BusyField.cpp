@@ -8,6 +8,7 @@
 #include "game/play/battle/BattleUnitController.h"
 #include "game/play/battle/Castle.h"
 #include "game/play/battle/EnemyGenerator.h"
+#include "game/play/states/GameStates.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,11 +52,13 @@ bool BusyField::Stands(const Row<EnemyDataTableRecord>& boss) const {
 }
 
 void BusyField::Frame() {
-    Units().Castle->Hp = Units().Castle->MaxHp;
+    Game::Battle::Castle& castle = *Units().Castle;
+    castle.Hp = castle.MaxHp;
     if (TurnOf(_frame) != TurnOf(_frame - 1)) {
         for (BattleUnit* unit : Units().GetUnitList())
             if (IsBoss(*unit) && !unit->Expire)
                 unit->Pass();
+        castle.Heal(castle.MaxHp);
     }
     Replenish();
     if (_frame % 15 == 0)
@@ -80,6 +83,8 @@ void BusyField::Replenish() const {
 }
 
 void BusyField::Count(int drawCalls) {
+    if (!_endedAt && dynamic_cast<Game::EndState*>(GameInstance::Current().StateUpdater->CurrentState().get()))
+        _endedAt = _frame;
     _mostDrawCalls = std::max(_mostDrawCalls, drawCalls);
     int bosses = 0;
     for (const BattleUnit* unit : Units().GetUnitList()) {
@@ -94,6 +99,10 @@ void BusyField::Count(int drawCalls) {
 }
 
 void BusyField::Report(benchmark::State& state) const {
+    if (_endedAt) {
+        state.counters["playEndedInFrame"] = *_endedAt;
+        state.SkipWithError("The play ended before the row did, so the row measured its end");
+    }
     state.counters["bosses"] = _mostBosses;
     state.counters["mostDrawCalls"] = _mostDrawCalls;
     for (std::size_t boss = 0; boss < _bosses.size(); ++boss) {

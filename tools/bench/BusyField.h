@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <vector>
 
 namespace Bench {
@@ -11,8 +12,9 @@ namespace Bench {
 // The field of the busiest frames of play: twenty enemies, brought one a frame as the game's own spawner brings them,
 // the castle kept standing, and every fifteenth frame a potion thrown that the front enemy needs. The bosses take
 // turns, each for a like share of the row's frames: its boss comes first, as soon as the field takes it, and at its
-// turn's end passes the castle, as a boss that nobody stops does. The field takes no elite beside a boss, so no elite
-// comes.
+// turn's end passes the castle, as a boss that nobody stops does, and the castle is mended at once: a pass would end
+// the play, and the rest of the row would be its end. The field takes no elite beside a boss, so no elite comes. A row
+// whose play ends all the same is reported as failed.
 class BusyField {
 public:
     // For a row of that many frames, the first of them played while the game is in its play.
@@ -40,6 +42,7 @@ private:
     std::vector<int> _mostWithBoss;
     int _mostDrawCalls = 0;
     int _mostBosses = 0;
+    std::optional<int> _endedAt;
 };
 
 } // namespace Bench
