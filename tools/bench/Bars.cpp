@@ -44,7 +44,11 @@ public:
             if (rule == Rules().end() || spread)
                 continue;
             std::string label = rule->second.Text;
-            if (rule->second.Met && !run.error_occurred) {
+            if (rule->second.Met && run.error_occurred) {
+                // A row that failed has measured nothing that could meet its bar.
+                label += ": MISSED, the row failed";
+                _missed.push_back(name);
+            } else if (rule->second.Met) {
                 try {
                     const bool met = rule->second.Met(Figures(run, _earlier));
                     label += met ? ": met" : ": MISSED";

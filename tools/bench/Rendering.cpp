@@ -185,7 +185,8 @@ const Bench::Bar SpritesBar("SpritesAsNodes", "bar ≤ 1.0 ms CPU, a draw call p
                             });
 const Bench::Bar SpritesFloorBar("SpritesFloor", "floor of SpritesAsNodes");
 const Bench::Bar LayersBar("EightFullScreenLayers", "floor next");
-const Bench::Bar LayersFloorBar("EightFullScreenLayersFloor", "floor of EightFullScreenLayers and BusyDrawnFrame");
+const Bench::Bar LayersFloorBar("EightFullScreenLayersFloor",
+                                "floor of EightFullScreenLayers, BusyDrawnFrame and BusyLobbyFrame");
 
 BENCHMARK(FirstUseOfAGlyph)->Unit(benchmark::kMillisecond);
 BENCHMARK(LayingOutASentence)->Unit(benchmark::kMicrosecond);

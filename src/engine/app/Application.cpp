@@ -31,7 +31,7 @@ Application::Application(Platform& platform) : _platform(platform) {
     if (Display& display = platform.GetDisplay(); display.IsVisible())
         Runtime::On(Phase::Draw)
             .Connect([this, &display] {
-                if (!std::exchange(_sceneReplaced, false) || !Service<Renderer>().Measures().HoldFrameAfterSceneSwitch)
+                if (!std::exchange(_sceneReplaced, false) || !Service<Renderer>().GiveBack().HoldFrameAfterSceneSwitch)
                     Draw(display);
             })
             .Detach();

@@ -1,6 +1,6 @@
 #include "engine/platform/Platform.h"
 
-#include "engine/platform/MemoryMeasures.h"
+#include "engine/platform/HeapGiveBack.h"
 #include "engine/platform/SaveStore.h"
 
 #include <utility>
@@ -9,7 +9,7 @@ namespace Engine {
 
 Platform::Platform(const std::string& dataFolder)
     : _dataFolder(dataFolder), _store(std::make_unique<SaveStore>(_dataFolder)) {
-    MemoryMeasures::KeepLargeBlocksOutOfTheHeap();
+    KeepLargeBlocksOutOfTheHeap();
 }
 
 Platform::~Platform() = default;

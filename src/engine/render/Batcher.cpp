@@ -79,24 +79,33 @@ Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2
     batch->_firstMarkedRow = 0;
     batch->_lastMarkedRow = -1;
     batch->_staysPlain = false;
+    batch->_hasEarlierTwin = false;
+    for (std::size_t back = 2; back <= std::min(_count, Reach); ++back)
+        batch->_hasEarlierTwin = batch->_hasEarlierTwin || _batches[_count - back].State == state;
     batch->_area = 0;
     Note(*batch, mixing, min, max);
     return *batch;
 }
 
+// The earliest, so that the later batches that the geometry could also join stay free for what is drawn over it.
 Batcher::Batch* Batcher::Find(glm::vec2 min, glm::vec2 max, const auto& takes) {
-    const auto end = _batches.begin() + _count;
-    for (std::size_t back = 1; back <= std::min(_count, Reach); ++back) {
-        const auto candidate = end - back;
-        if (!takes(*candidate))
-            continue;
-        const Cells cells = CellsOf(min, max);
-        if (std::none_of(candidate + 1, end, [&](Batch& later) { return Touches(later, cells); }))
-            return &*candidate;
-        // Whatever lies under it lies under every earlier batch too.
+    const auto at = [&](std::size_t back) -> Batch& { return _batches[_count - back]; };
+    std::size_t farthest = 0;
+    for (std::size_t back = 1; back <= std::min(_count, Reach); ++back)
+        if (takes(at(back)))
+            farthest = back;
+    if (farthest == 0)
         return nullptr;
+    const Cells cells = CellsOf(min, max);
+    Batch* found = nullptr;
+    for (std::size_t back = 1; back <= farthest; ++back) {
+        if (takes(at(back)))
+            found = &at(back);
+        // Whatever lies under it must stay drawn after the geometry, so no earlier batch can take it.
+        if (back < farthest && Touches(at(back), cells))
+            break;
     }
-    return nullptr;
+    return found;
 }
 
 // Cells are marked only here, so a batch that nothing tries to pass under never pays for them.

@@ -18,8 +18,9 @@ enum class Mixing : std::uint8_t {
     Text,
 };
 
-// Gathers triangles into as few draw calls as the picture allows. New geometry joins an earlier batch of the same
-// state when it overlaps nothing drawn since, so buttons and their labels make two batches however many there are,
+// Gathers triangles into as few draw calls as the picture allows. New geometry joins the earliest batch of the same
+// state that it can pass under, overlapping nothing drawn since, so buttons and their labels make two batches however
+// many there are, and a row of tiles whose parts take turns over each other makes one batch for each turn,
 // and every batch keeps its own cheap shader. Where small text and small art take turns over each other, as an icon
 // and its amount do, they share a mixed batch that reads one picture page and one glyph field.
 class Batcher {
@@ -43,6 +44,8 @@ public:
         int _lastMarkedRow = -1;
         // Something in it is large or may not mix, so it keeps its plain state.
         bool _staysPlain = false;
+        // An earlier batch within reach had its state when it began, so what comes next may join that one instead.
+        bool _hasEarlierTwin = false;
         // What its geometry covers, overlaps counted.
         float _area = 0;
     };
@@ -55,7 +58,7 @@ public:
     // most of a frame is plain sprites, which come through here one by one.
     [[gnu::always_inline]] Vertex* AddQuad(const DrawState& state, glm::vec2 min, glm::vec2 max, Mixing mixing) {
         Batch* batch = _count > 0 ? &_batches[_count - 1] : nullptr;
-        if (batch && batch->State == state)
+        if (batch && batch->State == state && !batch->_hasEarlierTwin)
             Note(*batch, mixing, min, max);
         else
             batch = &Choose(state, min, max, mixing);
@@ -94,7 +97,7 @@ private:
         batch._staysPlain = batch._staysPlain || !Mixes(mixing, min, max);
     }
     Batch& Choose(const DrawState& state, glm::vec2 min, glm::vec2 max, Mixing mixing);
-    // The nearest batch within reach that takes this geometry, if nothing drawn since lies under it.
+    // The earliest batch within reach that takes this geometry and that nothing drawn since lies under.
     Batch* Find(glm::vec2 min, glm::vec2 max, const auto& takes);
     bool Touches(Batch& batch, const Cells& cells) const;
     Cells CellsOf(glm::vec2 min, glm::vec2 max) const;

@@ -1,19 +1,18 @@
 #include "engine/render/GlDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DetailLevels.h"
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <numbers>
 #include <optional>
 
 namespace Engine {
@@ -36,9 +35,6 @@ struct GpuTexture {
 
 namespace {
 
-// Deeper levels would mix the pictures of an atlas.
-constexpr int LastMipLevel = 2;
-
 void DescribeAttribute(GLuint index, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
     // The API takes the offset into the bound buffer in the place of a pointer.
@@ -54,53 +50,6 @@ void Clear(VertexColor color) {
 
 float Area(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-}
-
-// Whether any of the batch's art is drawn at less than half its size, where bilinear filtering begins to sparkle.
-// Choosing among mip levels makes a software renderer half as slow again, so other batches do without.
-bool NeedsMipLevels(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit, glm::vec2 texels) {
-    constexpr float MostTexelsInAPixel = 4.6f;
-    const float limit = MostTexelsInAPixel * pixelsPerUnit.x * pixelsPerUnit.y / (texels.x * texels.y);
-    const std::span indices = batch.Indices();
-    const bool mixed = batch.State.Features & ShaderFeature::Mixed;
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-        const Vertex& a = batcher.Vertices()[indices[i]];
-        // The text of a mixed batch reads its glyph field.
-        if (mixed && a.Edge > 0)
-            continue;
-        const Vertex& b = batcher.Vertices()[indices[i + 1]];
-        const Vertex& c = batcher.Vertices()[indices[i + 2]];
-        if (Area(a.Uv, b.Uv, c.Uv) > limit * Area(a.Position, b.Position, c.Position))
-            return true;
-    }
-    return false;
-}
-
-// Texels of the picture's full size in a pixel on screen, along the way that the batch shrinks it least. A triangle
-// that covers no pixels asks for nothing; one whose coordinates meet in a line or a point asks for full detail.
-float LeastShrink(const Batcher& batcher, const Batcher::Batch& batch, glm::vec2 pixelsPerUnit, glm::vec2 texels) {
-    float least = std::numeric_limits<float>::infinity();
-    const std::span indices = batch.Indices();
-    const bool mixed = batch.State.Features & ShaderFeature::Mixed;
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-        const Vertex& a = batcher.Vertices()[indices[i]];
-        if (mixed && a.Edge > 0)
-            continue;
-        const Vertex& b = batcher.Vertices()[indices[i + 1]];
-        const Vertex& c = batcher.Vertices()[indices[i + 2]];
-        const glm::mat2 screen((b.Position - a.Position) * pixelsPerUnit, (c.Position - a.Position) * pixelsPerUnit);
-        if (!(std::abs(glm::determinant(screen)) > 1e-6f))
-            continue;
-        // From pixels to texels; its smaller singular value is the least shrink.
-        const glm::mat2 image((b.Uv - a.Uv) * texels, (c.Uv - a.Uv) * texels);
-        const glm::mat2 toTexels = image * glm::inverse(screen);
-        const float squares = glm::dot(toTexels[0], toTexels[0]) + glm::dot(toTexels[1], toTexels[1]);
-        const float determinant = std::abs(glm::determinant(toTexels));
-        const float largest =
-            std::sqrt(0.5f * (squares + std::sqrt(std::max(0.f, squares * squares - 4 * determinant * determinant))));
-        least = std::min(least, largest > 0 ? determinant / largest : 0.f);
-    }
-    return least;
 }
 
 bool IsWhole(float value) {
@@ -132,26 +81,6 @@ bool IsTexelForPixel(const Batcher& batcher, const Batcher::Batch& batch, const 
             return false;
     }
     return true;
-}
-
-// The deepest level that a picture has: deeper ones would mix the pictures of an atlas.
-int DeepestLevel(glm::ivec2 size) {
-    const int deepest = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))) - 1;
-    return std::min(LastMipLevel, deepest);
-}
-
-// As the driver sizes a level: each side halved and rounded down at each step, never below one.
-glm::ivec2 LevelSize(glm::ivec2 size, int level) {
-    return glm::max(size / (1 << level), 1);
-}
-
-// The coarsest level that still gives at least a texel to each pixel where the picture is drawn with `leastShrink`:
-// from there the picture looks as it does from the full size, and better than a full size read with gaps.
-int TopLevelFor(float leastShrink, glm::ivec2 size) {
-    int top = 0;
-    while (top < DeepestLevel(size) && leastShrink >= static_cast<float>(2 << top))
-        ++top;
-    return top;
 }
 
 // Whether the batch covers what lies beneath wherever it draws, so that it can be drawn without blending, which
@@ -374,7 +303,7 @@ void GlDevice::Draw(std::span<const RenderPass> passes, Color border) {
         for (const RenderPass& pass : passes) {
             if ((pass.Target != nullptr) == ontoTextures && !InlinedAs(pass)) {
                 Begin(pass);
-                DrawBatches(pass, PlacementOf(pass), PassPixelsPerUnit(pass));
+                DrawBatches(pass, PlacementOf(pass));
             }
         }
     };
@@ -467,11 +396,11 @@ void GlDevice::DrawInlined(const InlinedPass& inlined, const RenderPass& screen)
     if (inlined.Pass->Background && inlined.Pass->Background->Channels.a == 255 &&
         !CoversOpaquely(*inlined.Pass, inlined.Place, inlined.ScissorMin, inlined.ScissorSize))
         Clear(*inlined.Pass->Background);
-    DrawBatches(*inlined.Pass, inlined.Place, glm::abs(inlined.Place.PixelsPerUnit));
+    DrawBatches(*inlined.Pass, inlined.Place);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlDevice::DrawBatches(const RenderPass& pass, const Placement& place, glm::vec2 pixelsPerUnit) {
+void GlDevice::DrawBatches(const RenderPass& pass, const Placement& place) {
     const Batcher& batcher = pass.List.Batches();
     Upload(batcher);
     std::size_t offset = 0;
@@ -483,7 +412,7 @@ void GlDevice::DrawBatches(const RenderPass& pass, const Placement& place, glm::
             Upload(batcher);
             blends = true;
         } else {
-            DrawBatch(pass, batch, place, pixelsPerUnit, offset, blends);
+            DrawBatch(pass, batch, place, offset, blends);
         }
         offset += batch.Indices().size_bytes();
     }
@@ -505,14 +434,14 @@ void GlDevice::Upload(const Batcher& batcher) {
 }
 
 void GlDevice::DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, const Placement& place,
-                         glm::vec2 pixelsPerUnit, std::size_t offset, bool& blends) {
+                         std::size_t offset, bool& blends) {
     const Batcher& batcher = pass.List.Batches();
     const DrawState& state = batch.State;
     // A texture cannot be read while it is drawn into.
     const bool readsTarget = pass.Target && state.Image == pass.Target;
     const bool picture = state.Image && state.Image->_kind == Texture::Kind::Picture;
     const int top = picture ? StorageTop(*state.Image) : 0;
-    const bool shrunk = picture && NeedsMipLevels(batcher, batch, pixelsPerUnit, LevelSize(state.Image->Size(), top));
+    const bool shrunk = picture && ShrinkOf(batch).NeedsMipLevels(LevelSize(state.Image->Size(), top));
     GpuTexture& image = Bind(GlProgram::ImageUnit, state.Image, shrunk, top);
     std::uint32_t features = state.Features;
     const bool mipmapped = picture && shrunk && image.Levels > 1;
@@ -556,42 +485,46 @@ void GlDevice::DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, co
 
 void GlDevice::MeasureDetail(std::span<const RenderPass> passes) {
     _leastShrink.clear();
+    _shrinks.clear();
     for (const RenderPass& pass : passes) {
         const Batcher& batcher = pass.List.Batches();
+        const InlinedPass* inlined = InlinedAs(pass);
+        const glm::vec2 pixelsPerUnit = inlined ? glm::abs(inlined->Place.PixelsPerUnit) : PassPixelsPerUnit(pass);
         for (const Batcher::Batch& batch : batcher.All()) {
             const Texture* image = batch.State.Image;
-            if (!image || image->_kind != Texture::Kind::Picture || !image->_open || !image->_opensAgain ||
-                (image->_gpu && image->_gpu->Top == 0))
+            if (!image || image->_kind != Texture::Kind::Picture)
                 continue;
-            const InlinedPass* inlined = InlinedAs(pass);
-            float shrink =
-                LeastShrink(batcher, batch, inlined ? glm::abs(inlined->Place.PixelsPerUnit) : PassPixelsPerUnit(pass),
-                            image->Size());
+            const bool detailed = image->_open && image->_opensAgain && !(image->_gpu && image->_gpu->Top == 0);
+            Shrink shrink = MeasureShrink(batcher, batch, pixelsPerUnit, image->Size(), detailed);
+            _shrinks.emplace_back(&batch, shrink);
+            if (!detailed)
+                continue;
             // A scrolled picture is read at its tiling, which may spread it wider still.
             if (batch.State.Features & ShaderFeature::Scroll) {
                 const glm::vec4 tiling =
                     batch.State.Effects >= 0 ? batcher.EffectsAt(batch.State.Effects).Tiling : glm::vec4(0);
-                shrink *= std::min(std::abs(tiling.x), std::abs(tiling.y));
+                shrink.Least *= std::min(std::abs(tiling.x), std::abs(tiling.y));
             }
             const auto found = std::ranges::find(_leastShrink, image, &std::pair<const Texture*, float>::first);
             if (found == _leastShrink.end())
-                _leastShrink.emplace_back(image, shrink);
+                _leastShrink.emplace_back(image, shrink.Least);
             else
-                found->second = std::min(found->second, shrink);
+                found->second = std::min(found->second, shrink.Least);
         }
     }
+}
+
+Shrink GlDevice::ShrinkOf(const Batcher::Batch& batch) const {
+    const auto found = std::ranges::find(_shrinks, &batch, &std::pair<const Batcher::Batch*, Shrink>::first);
+    return found == _shrinks.end() ? Shrink{} : found->second;
 }
 
 int GlDevice::StorageTop(const Texture& texture) const {
     if (!texture._opensAgain || (texture._gpu && !texture._open))
         return texture._gpu ? texture._gpu->Top : 0;
     const auto found = std::ranges::find(_leastShrink, &texture, &std::pair<const Texture*, float>::first);
-    // A soft picture goes to the nearest level, and so is magnified by up to the square root of two.
-    const float shrink =
-        found == _leastShrink.end() ? 0 : found->second * (texture._soft ? std::numbers::sqrt2_v<float> : 1);
-    const int wanted = TopLevelFor(shrink, texture.Size());
-    // Never coarser again, so that a picture drawn at changing sizes is read anew at most once for each level.
-    return texture._gpu ? std::min(wanted, texture._gpu->Top) : wanted;
+    return StorageTopFor(found == _leastShrink.end() ? 0 : found->second, texture._soft, texture.Size(),
+                         texture._gpu ? std::optional(texture._gpu->Top) : std::nullopt);
 }
 
 GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk, int top) {

@@ -68,18 +68,22 @@ void Renderer::Prepare() {
 
 void Renderer::Draw() {
     Prepare();
+    DrawPrepared();
+}
+
+void Renderer::DrawPrepared() {
     Service<Platform>().GetDisplay().MakeContextCurrent();
     if (!_device)
         _device = std::make_unique<GlDevice>();
     _device->Draw(std::span(_passes).first(_passCount), Border);
 }
 
-const MemoryMeasures& Renderer::Measures() {
-    if (!_measures) {
+const DriverGiveBack& Renderer::GiveBack() {
+    if (!_giveBack) {
         Service<Platform>().GetDisplay().MakeContextCurrent();
-        _measures = MemoryMeasures::ForCurrentContext();
+        _giveBack = DriverGiveBack::ForCurrentContext();
     }
-    return *_measures;
+    return *_giveBack;
 }
 
 Bitmap Renderer::Capture() {

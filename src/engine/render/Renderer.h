@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
-#include "engine/platform/MemoryMeasures.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DriverGiveBack.h"
 
 #include <memory>
 #include <optional>
@@ -30,13 +30,15 @@ public:
     void Prepare();
     // Prepares the frame and draws it on the screen, over the border colour.
     void Draw();
+    // Draws the frame last prepared, as Draw does.
+    void DrawPrepared();
     // Draws the frame and reads it back.
     Bitmap Capture();
 
     // Of the last prepared frame.
     RenderStats Stats() const { return _stats; }
-    // Those that the screen's driver needs. Makes its context current.
-    const MemoryMeasures& Measures();
+    // The steps that the screen's driver needs to give memory back. Makes its context current.
+    const DriverGiveBack& GiveBack();
 
     // Raised as each frame's drawing begins.
     Signal<> FrameBeginning;
@@ -51,7 +53,7 @@ private:
     std::vector<RenderPass> _passes;
     std::size_t _passCount = 0;
     std::unique_ptr<GlDevice> _device;
-    std::optional<MemoryMeasures> _measures;
+    std::optional<DriverGiveBack> _giveBack;
     RenderStats _stats;
 };
 

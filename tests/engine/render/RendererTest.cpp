@@ -447,6 +447,29 @@ TEST_F(Rendering, WidgetsAndTheirLabelsMakeTwoBatches) {
     EXPECT_EQ(DrawCalls(), 2);
 }
 
+// Each tile is a panel, a label over it and a mark over the label, as the days of a gift's calendar are. The panels
+// and the marks read one page, and each turn of the row still makes one batch.
+TEST_F(Rendering, TilesWhosePartsTakeTurnsMakeOneBatchForEachTurn) {
+    const auto panel = Square(Red);
+    const auto label = Square(Green);
+    std::vector<glm::vec2> tiles;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec2 position(i % 4 * 1.25f - 1.9f, i / 4 * 1.25f - 1);
+        Show(panel, position);
+        Show(label, position).GetNode().SetScale(0.6f);
+        Show(panel, position).GetNode().SetScale(0.3f);
+        tiles.push_back(position);
+    }
+    Shoot();
+
+    EXPECT_EQ(DrawCalls(), 3);
+    for (const glm::vec2 tile : tiles) {
+        EXPECT_TRUE(Shows(tile, Red));
+        EXPECT_TRUE(Shows(tile + glm::vec2(0.22f, 0), Green));
+        EXPECT_TRUE(Shows(tile + glm::vec2(0.4f, 0), Red));
+    }
+}
+
 TEST_F(Rendering, BatchingNeverChangesThePicture) {
     const std::array colors{Red, Green, Blue};
     const std::array squares{Square(Red), Square(Green), Square(Blue)};

@@ -8,8 +8,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/play/settings/ViewSettings.h"
-#include "kit/ui/ResolutionManager.h"
 
 namespace Game {
 namespace {
@@ -51,8 +51,8 @@ ENGINE_DESCRIBE(Game::SpriteColorProxy, Engine::Component) {
 ENGINE_ALIAS(Game::SpriteColorProxy, Game::SpriteRendererProxy);
 
 void CameraResolution::OnEnable() {
-    // Before the canvases fit themselves to this camera anew.
-    _screenChange = Mox::UI::ResolutionManager::FollowScreenSize([this] { SetResolution(); });
+    // Between the canvases' fits, so that they fit again to this camera as it is zoomed.
+    _screenChange = Engine::Service<Engine::UiSystem>().ScreenChanged.Connect([this] { SetResolution(); });
 }
 
 void CameraResolution::SetResolution() {

@@ -11,7 +11,7 @@
 // Small components for the game scene's templates. None holds any of the play's state.
 namespace Game {
 
-// Keeps a reference area in its camera's view on a screen of any shape.
+// Keeps a reference area in its camera's view on a screen of any shape, as it starts and whenever the screen changes.
 class CameraResolution final : public Engine::Component {
 public:
     ENGINE_OBJECT(CameraResolution);
@@ -25,9 +25,8 @@ public:
     bool KeepsBottom = false;
 
 private:
-    // Also as it starts, so that the first layout is already right.
+    // As it starts, so that the first layout is already right.
     void OnStart() override { SetResolution(); }
-    void OnFrame() override { SetResolution(); }
     void OnEnable() override;
     void OnDisable() override { _screenChange.Disconnect(); }
 

@@ -8,24 +8,6 @@
 #include "game/play/battle/skills/SkillContext.h"
 
 namespace Game::Battle::Operation {
-namespace {
-
-bool Holds(const auto& comparison, const SkillContext& context, IBattleTarget& target) {
-    using enum ConditionCompareBase::CompareType;
-    const auto left = context.ValueOf(comparison.Left, target);
-    const auto right = context.ValueOf(comparison.Right, target);
-    switch (comparison.Compare) {
-    case Equal:
-        return left == right;
-    case GreaterThan:
-        return left > right;
-    case LessThan:
-        return left < right;
-    }
-    return false;
-}
-
-}
 
 ENGINE_DESCRIBE(Game::Battle::Operation::IGetValueBool, Engine::Object) {}
 ENGINE_DESCRIBE(Game::Battle::Operation::IGetValueFloat, Engine::Object) {}
@@ -76,17 +58,27 @@ int FromBattleUnitData::GetValue(const SkillContext& skillContext, IBattleTarget
     return enemy ? enemy->PassDamage : skillContext.ValueOf(Fallback, battleTarget);
 }
 
-bool CompareFloat::Check(const SkillContext& skillContext, IBattleTarget& battleTarget) const {
-    return Holds(*this, skillContext, battleTarget);
+template <class Getter, class Rule>
+bool Comparison<Getter, Rule>::Check(const SkillContext& skillContext, IBattleTarget& battleTarget) const {
+    const auto left = skillContext.ValueOf(Left, battleTarget);
+    const auto right = skillContext.ValueOf(Right, battleTarget);
+    if constexpr (std::is_same_v<Rule, bool>) {
+        return (left == right) == Compare;
+    } else {
+        switch (Compare) {
+        case CompareType::Equal:
+            return left == right;
+        case CompareType::GreaterThan:
+            return left > right;
+        case CompareType::LessThan:
+            return left < right;
+        }
+        return false;
+    }
 }
 
-bool CompareInt::Check(const SkillContext& skillContext, IBattleTarget& battleTarget) const {
-    return Holds(*this, skillContext, battleTarget);
-}
-
-bool CompareBool::Check(const SkillContext& skillContext, IBattleTarget& battleTarget) const {
-    const bool left = skillContext.ValueOf(Left, battleTarget);
-    return (left == skillContext.ValueOf(Right, battleTarget)) == Compare;
-}
+template struct Comparison<IGetValueFloat, ConditionCompareBase::CompareType>;
+template struct Comparison<IGetValueInt, ConditionCompareBase::CompareType>;
+template struct Comparison<IGetValueBool, bool>;
 
 }

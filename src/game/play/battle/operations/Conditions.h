@@ -78,32 +78,27 @@ struct ConditionCompareBase : ICondition {
     BOOST_DESCRIBE_NESTED_ENUM(CompareType, Equal, GreaterThan, LessThan)
 };
 
-struct CompareFloat final : ConditionCompareBase {
+// Left against Right, each worked out for the target: by `Compare` for numbers, and for truth values whether the two
+// have to be equal (`Compare` true) or to differ.
+template <class Getter, class Rule>
+struct Comparison : ConditionCompareBase {
+    bool Check(const SkillContext& skillContext, IBattleTarget& battleTarget) const final;
+
+    std::shared_ptr<Getter> Left;
+    Rule Compare{};
+    std::shared_ptr<Getter> Right;
+};
+
+struct CompareFloat final : Comparison<IGetValueFloat, ConditionCompareBase::CompareType> {
     ENGINE_OBJECT(CompareFloat);
-    bool Check(const SkillContext& skillContext, IBattleTarget& battleTarget) const override;
-
-    std::shared_ptr<IGetValueFloat> Left;
-    CompareType Compare{};
-    std::shared_ptr<IGetValueFloat> Right;
 };
 
-struct CompareInt final : ConditionCompareBase {
+struct CompareInt final : Comparison<IGetValueInt, ConditionCompareBase::CompareType> {
     ENGINE_OBJECT(CompareInt);
-    bool Check(const SkillContext& skillContext, IBattleTarget& battleTarget) const override;
-
-    std::shared_ptr<IGetValueInt> Left;
-    CompareType Compare{};
-    std::shared_ptr<IGetValueInt> Right;
 };
 
-struct CompareBool final : ConditionCompareBase {
+struct CompareBool final : Comparison<IGetValueBool, bool> {
     ENGINE_OBJECT(CompareBool);
-    bool Check(const SkillContext& skillContext, IBattleTarget& battleTarget) const override;
-
-    std::shared_ptr<IGetValueBool> Left;
-    // Whether the two have to be equal or to differ.
-    bool Compare = false;
-    std::shared_ptr<IGetValueBool> Right;
 };
 
 }
