@@ -225,7 +225,7 @@ TEST_F(NetworkTest, RankingTakesWhatTheServerGivesAndKeepsOfflineScores) {
                                                     {R"({"content":{"rank_list":[{"score":"x"}]}})", false},
                                                     {R"({"content":{"rank_list":null}})", true}};
     for (const auto& [answer, isStored] : answers) {
-        server.Once("rank/get_rank_list", Script::Respond(answer));
+        server.Once("rank/get_rank_list", Script::Answer(answer));
         EXPECT_EQ(Await(Manager().GetRankList()), isStored) << answer;
     }
     EXPECT_THAT(Player().RankInfo().MyRank(), FieldsAre("Ann", 0, 0, 0));
