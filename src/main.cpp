@@ -13,6 +13,9 @@
 
 namespace {
 
+// A failure after this is no failure to start.
+bool isRunning = false;
+
 // The picture has a page to itself.
 void ShowIcon(Engine::Window& window) {
     Engine::Content& content = Engine::Content::Get();
@@ -50,11 +53,12 @@ int main(int argc, char** argv) try {
     Engine::Application application(platform);
     ShowIcon(platform.GetDisplay());
     Launch::Start(options);
+    isRunning = true;
     while (!application.HasQuit())
         application.RunFrame();
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
-    Engine::DesktopPlatform::ShowStartFailure("Brimlet cannot start", error.what());
+    Engine::DesktopPlatform::ShowStartFailure(isRunning ? "Brimlet stopped" : "Brimlet cannot start", error.what());
     return 1;
 }

@@ -24,7 +24,8 @@ grep -qF "could not be read, so a new game begins. The old one is kept at $scrat
     "$scratch/session.log" || fail "the player was not told"
 cmp -s "$scratch/garbage" "$scratch/data/save.db.damaged-1" || fail "the damaged file was not kept"
 
-# Another install's key reads none of the saved game: the player is told the same.
+# Another install's key reads none of the saved game: the player is told, and that the old values are inside the
+# file that now holds the new game.
 head -c 32 /dev/urandom >"$scratch/data/install.key"
 session --offline <<'END'
 until UIMessageBoxOk 10
@@ -32,4 +33,6 @@ screen
 tap UIMessageBoxOk/Ok
 lobby
 END
-grep -qF "The old one is kept at $scratch/data/save.db" "$scratch/session.log" || fail "a foreign key was not told"
+grep -qF "The old values are kept inside $scratch/data/save.db, apart from the new game" "$scratch/session.log" ||
+    fail "a foreign key was not told"
+! grep -qF "The old one is kept at" "$scratch/session.log" || fail "the new game was named as the old one"

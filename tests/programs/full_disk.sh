@@ -20,3 +20,18 @@ grep -qF "Your progress is being saved again." "$scratch/session.log" || fail "t
 session --offline <<'END'
 expect cheat userdata /values/Coin 777
 END
+
+# A write that fails for another reason: the player is told without the system's own sentence, which goes to the log.
+session --offline <<'END'
+tutorials done
+lobby
+fault write 1 always
+cheat userdata coin {"Coin":778}
+until UIToastMessage 10
+screen
+wait 2
+screen
+fault off
+END
+grep -qF "Your progress is not being saved. The game keeps trying and saves everything once it can." \
+    "$scratch/session.log" || fail "another failure was not told"

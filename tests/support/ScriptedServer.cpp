@@ -61,6 +61,12 @@ ScriptedServer::Reply ScriptedServer::Respond(const std::string& body, int statu
                         headerLines, body)};
 }
 
+ScriptedServer::Reply ScriptedServer::Answer(const std::string& members) {
+    Engine::Json answer = Engine::ParseJson(Envelope);
+    answer.update(Engine::ParseJson(members));
+    return Respond(answer.dump());
+}
+
 ScriptedServer::ScriptedServer() : _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -71,7 +77,7 @@ ScriptedServer::ScriptedServer() : _listener(socket(AF_INET, SOCK_STREAM | SOCK_
     _url = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
 
     const auto content = [](const char* key, const Engine::Json& value) {
-        return Respond(Engine::Json{{"content", {{key, value}}}}.dump());
+        return Answer(Engine::Json{{"content", {{key, value}}}}.dump());
     };
     Always(RoutingPath, Respond(Engine::Json{{"url", _url}}.dump()));
     Always("account/server_info", content("bundle_version", "3"));

@@ -34,14 +34,17 @@ public:
     };
 
     static constexpr const char* RoutingPath = "routing/zqk/1.0.0/2/version_routing_info.json";
-    // The least that the back end answers: an envelope whose one member the client keeps and never reads.
-    static constexpr const char* Envelope = R"({"post_sync":{"done":true}})";
+    // The least that the back end answers: the system state that every answer of its carries, here one that the
+    // client does not read.
+    static constexpr const char* Envelope = R"({"system":{"server":"scripted"}})";
     static constexpr const char* AuthId = "secret-auth-id";
     static constexpr const char* Token = "secret-token";
     // Too large for 32 bits, and for a double.
     static constexpr std::int64_t UserIdx = 9'007'199'254'740'993;
 
     static Reply Respond(const std::string& body, int status = 200, const std::string& headerLines = "");
+    // The back end's answer with these members, an object's text, and the system state of Envelope.
+    static Reply Answer(const std::string& members);
     static Reply Hang() { return {.Hangs = true}; }
     static Reply Cut() { return {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"con"}; }
 

@@ -189,12 +189,14 @@ std::string DataFolder::SetAside(std::string_view name) {
     }
 }
 
-int64_t DataFolder::FreeBytes() const {
+std::optional<int64_t> DataFolder::FreeBytes() const {
     if (const int64_t simulated = _simulatedFreeBytes; simulated >= 0)
         return simulated;
     std::error_code error;
     const fs::space_info space = fs::space(_path, error);
-    return error ? 0 : static_cast<int64_t>(space.available);
+    if (error)
+        return std::nullopt;
+    return static_cast<int64_t>(space.available);
 }
 
 void DataFolder::RequireRoom(std::string_view name, size_t size) const {

@@ -49,7 +49,8 @@ public:
     // Renames a damaged file out of the way, and answers its new name.
     std::string SetAside(std::string_view name);
 
-    int64_t FreeBytes() const;
+    // None when the system cannot tell.
+    std::optional<int64_t> FreeBytes() const;
 
     // For fault runs: a disk with only this much room. At 0 every write fails, those of the preferences too.
     void SimulateFreeBytes(std::optional<int64_t> bytes) { _simulatedFreeBytes = bytes.value_or(-1); }

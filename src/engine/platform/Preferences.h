@@ -20,6 +20,8 @@ concept PreferenceType = std::same_as<T, bool> || std::same_as<T, int32_t> || st
 struct SavedGameHealth {
     // Where the saved game that this start could not read was kept; empty when there was none to read.
     std::string SetAsidePath;
+    // Whether that file is the new game, and the old values are kept inside it, apart from the new game's.
+    bool IsKeptInside = false;
     // Why the game is not being saved, while that lasts; empty while it is.
     std::string WriteError;
     // Whether the disk had no room left when the last write failed.

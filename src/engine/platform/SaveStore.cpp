@@ -133,12 +133,25 @@ void SaveStore::Open() {
         database.Run("CREATE TABLE IF NOT EXISTS preferences (section TEXT, key TEXT, type TEXT, value TEXT, "
                      "check_value TEXT, PRIMARY KEY (section, key)) WITHOUT ROWID");
         database.Run("CREATE TABLE IF NOT EXISTS set_aside (section, key, type, value, check_value)");
-        for (Section* section : Sections())
-            Load(*section);
+        int protectedRows = 0;
+        int unreadable = 0;
+        for (Section* section : Sections()) {
+            const auto [rows, damaged] = Load(*section);
+            if (section->_protection != Protection::None) {
+                protectedRows += rows;
+                unreadable += damaged;
+            }
+        }
+        // None of the protected values read under this key: it is missing, short or another install's, so the
+        // player's game starts over. A few edited values, with the rest intact, are not a lost game.
+        if (protectedRows > 0 && unreadable == protectedRows) {
+            _health.SetAsidePath = _folder.PathOf(SaveFile);
+            _health.IsKeptInside = true;
+        }
     });
 }
 
-void SaveStore::Load(Section& section) {
+std::pair<int, int> SaveStore::Load(Section& section) {
     section._values.clear();
     std::vector<std::string> damagedKeys;
     int rows = 0;
@@ -148,15 +161,13 @@ void SaveStore::Load(Section& section) {
                        if (!section.ReadRow(row))
                            damagedKeys.emplace_back(row[0]);
                    });
-    // None of its values under this key: the key is missing, short or another install's, so the game starts over.
-    if (section._protection != Protection::None && rows > 0 && std::ssize(damagedKeys) == rows)
-        _health.SetAsidePath = _folder.PathOf(SaveFile);
     for (const std::string& key : damagedKeys) {
         _database->Run("INSERT INTO set_aside SELECT * FROM preferences WHERE section = ? AND key = ?",
                        {section._name, key});
         _database->Run("DELETE FROM preferences WHERE section = ? AND key = ?", {section._name, key});
         Log::Error("The saved value {} is damaged or was edited; it was set aside.", key);
     }
+    return {rows, static_cast<int>(damagedKeys.size())};
 }
 
 void SaveStore::Commit() {
@@ -178,7 +189,8 @@ bool SaveStore::Write(bool flush) {
         _health.WriteError.clear();
     } catch (const PlatformError& error) {
         constexpr int64_t LeastRoom = int64_t{1} << 20;
-        _health.IsDiskFull = _folder.FreeBytes() < LeastRoom;
+        const std::optional<int64_t> room = _folder.FreeBytes();
+        _health.IsDiskFull = room && *room < LeastRoom;
         // Every frame tries again, but one report is enough.
         if (std::exchange(_health.WriteError, error.what()).empty())
             Log::Error("The game is not being saved: {}", error.what());

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace Engine {
 
@@ -54,7 +55,8 @@ public:
 private:
     std::array<Section*, 4> Sections() { return {&Plain, &Checked, &Secret, &System}; }
     void Open();
-    void Load(Section& section);
+    // How many rows the section had, and how many of them could not be read.
+    std::pair<int, int> Load(Section& section);
     bool Write(bool flush);
 
     DataFolder& _folder;

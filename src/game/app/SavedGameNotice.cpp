@@ -25,7 +25,8 @@ void SavedGameNotice::OnFrame() {
     if (!health.SetAsidePath.empty() && !std::exchange(_toldOfDamage, true)) {
         UIPopupHelper::GetMessageBox_Ok()
             ->SetTitleLocalizeKey("save_damaged_title")
-            .SetMessageLocalizeKey("save_damaged_desc", health.SetAsidePath)
+            .SetMessageLocalizeKey(health.IsKeptInside ? "save_unreadable_desc" : "save_damaged_desc",
+                                   health.SetAsidePath)
             .SetOkButtonLocalizeKey("error_popup_button")
             .Forget();
     }
@@ -43,7 +44,7 @@ void SavedGameNotice::OnFrame() {
         return;
     _toldOfFailure = true;
     _nextTelling = now + RepeatSeconds;
+    // The system's own reason, in its own language and with a full path, goes to the log only.
     UIPopupHelper::ShowToastMessage(health.IsDiskFull ? "save_failing_full" : "save_failing_desc",
-                                    UIToastMessage::IconType::None, 0, ReadingSeconds,
-                                    {Engine::FormatArg(health.WriteError)});
+                                    UIToastMessage::IconType::None, 0, ReadingSeconds);
 }

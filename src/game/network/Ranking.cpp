@@ -40,6 +40,7 @@ Engine::Task<> VantelServiceManager::UpdateUserRank(Engine::OrderedMap<RANK_SCOR
         player.RankInfo().ApplyOfflineMyRank(player.UserInfo().NickName(), player.UserInfo().SkinIndex(), score);
 
     // Saved in this frame, with the rest of the play's end. Without a link it goes once the link is back.
+    ForgetLateRank();
     player.RankInfo().KeepUnsentRank({.rank_point = score,
                                       .use_item1 = itemUseCounts[ITEMTYPE::INGAMEITEM_1],
                                       .use_item2 = itemUseCounts[ITEMTYPE::INGAMEITEM_2],
@@ -49,21 +50,29 @@ Engine::Task<> VantelServiceManager::UpdateUserRank(Engine::OrderedMap<RANK_SCOR
     co_await SendUnsentRank();
 }
 
+// Refused for its name or not, a kept score whose season is over goes with its plays' callbacks, before another
+// season's score takes its place and is taken for them.
+void VantelServiceManager::ForgetLateRank() {
+    UserRankInfo& rankInfo = ClientInfoManager::Instance().RankInfo();
+    if (!rankInfo.UnsentRank() || rankInfo.UnsentRank()->season_end_time > TimeManager::Instance().GetTrustedTime())
+        return;
+    const Network::UnsentRank late = *rankInfo.UnsentRank();
+    Engine::Log::Info("[VantelServiceManager] The score {} came too late for its season", late.rank_point);
+    rankInfo.ForgetUnsentRank(late);
+    _onRankTaken.clear();
+}
+
 // One at a time. A better score that comes meanwhile goes next; a lower one of the season is taken with this one.
 Engine::Task<> VantelServiceManager::SendUnsentRank() {
     constexpr double RetrySeconds = 30;
     UserRankInfo& rankInfo = ClientInfoManager::Instance().RankInfo();
     if (std::exchange(_isSendingRank, true))
         co_return;
-    while (rankInfo.UnsentRankToSend() && IsOnline() && VantelService::Running()) {
-        const Network::UnsentRank unsent = *rankInfo.UnsentRankToSend();
-        if (unsent.season_end_time <= TimeManager::Instance().GetTrustedTime()) {
-            Engine::Log::Info("[VantelServiceManager] The score {} came too late for its season", unsent.rank_point);
-            rankInfo.ForgetUnsentRank(unsent);
-            _onRankTaken.clear();
+    while (true) {
+        ForgetLateRank();
+        if (!rankInfo.UnsentRankToSend() || !IsOnline() || !VantelService::Running())
             break;
-        }
-
+        const Network::UnsentRank unsent = *rankInfo.UnsentRankToSend();
         std::vector<std::function<void()>> taken = std::exchange(_onRankTaken, {});
         const std::string nickname = ClientInfoManager::Instance().UserInfo().NickName();
         const auto update = VantelService::Resolve<RankUpdateUser>();

@@ -146,6 +146,8 @@ void VantelServiceManager::RemoveConnectStateChangedListener(Engine::Ref<IConnec
 void VantelServiceManager::OnFrame() {
     if (!_checkConnection)
         return;
+    if (!_isSendingRank)
+        ForgetLateRank();
     if (!_isSendingRank && Engine::Time::UnscaledNow() >= _rankRetryTime && IsOnline() && VantelService::Running() &&
         ClientInfoManager::Instance().RankInfo().UnsentRankToSend())
         SendUnsentRank().Forget();

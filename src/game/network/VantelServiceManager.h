@@ -76,6 +76,7 @@ private:
     void SendFunnelLogOnce(ActionType actionType);
     // In Ranking.cpp.
     Engine::Task<> SendUnsentRank();
+    void ForgetLateRank();
 
     Mox::Util::PrefsString _bundleVersion{"BundleVersion", ""};
     std::optional<Ostrel::ServerInfoResponse> _serverInfo;

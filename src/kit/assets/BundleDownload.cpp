@@ -7,7 +7,7 @@
 namespace Ostrel {
 
 std::int64_t DiskSpace::FreeSpece() {
-    return Engine::Service<Engine::Platform>().GetDataFolder().FreeBytes();
+    return Engine::Service<Engine::Platform>().GetDataFolder().FreeBytes().value_or(0);
 }
 
 void DownloadRetryHooks::Remove(const void* owner) {

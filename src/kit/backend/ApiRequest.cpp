@@ -102,9 +102,10 @@ bool DefaultApiRequest::IsEnvelope(std::string_view text) {
     } catch (const Engine::JsonError&) {
         return false;
     }
-    return answer.is_object() && std::ranges::any_of(Setting::JsonEnvelopeKeys, [&](const char* key) {
-               return !JsonHelper::IsEmptyOrDefault(JsonHelper::GetValue(answer, key));
-           });
+    // Every answer of the back end carries its system state, one with an error too. A proxy's, a portal's or a
+    // balancer's does not, whatever else it holds.
+    const JsonNode& system = JsonHelper::GetValue(answer, Setting::JsonSystemKey);
+    return system.is_object() && !JsonHelper::IsEmptyOrDefault(system);
 }
 
 std::string DefaultApiRequest::ToString() const {

@@ -73,8 +73,9 @@ public:
     Engine::Task<std::string> GenerateRequestData() override;
     Engine::Task<> ProcessResponse(std::string text) override;
     std::string ToString() const;
-    // Whether an answer is the back end's own: an object holding at least one envelope member. An empty body, "{}",
-    // "null", an array or a page from something in between is not, and counts as a failed attempt.
+    // Whether an answer is the back end's own: an object whose "system" member is a non-empty object, as on every
+    // answer of the back end's. An empty body, "{}", "null", an array, a page or an object from something in between
+    // is not, and counts as a failed attempt.
     static bool IsEnvelope(std::string_view text);
 
     int ErrorLevel() const;

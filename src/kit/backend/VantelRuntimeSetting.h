@@ -46,8 +46,6 @@ struct VantelRuntimeSetting {
     static constexpr const char* JsonPostSyncKey = "post_sync";
     static constexpr const char* JsonContentKey = "content";
     static constexpr const char* JsonDevInfoKey = "dev_info";
-    static constexpr const char* JsonEnvelopeKeys[] = {JsonSystemKey,   JsonPreSyncKey, JsonErrorKey,  JsonModelKey,
-                                                       JsonPostSyncKey, JsonContentKey, JsonDevInfoKey};
     static constexpr float IntervalRequestSync = 30;
     static constexpr std::size_t GZipCompressCheckSize = 3072;
     // Of an answer, also once inflated. The largest that the game is sent, a full ranking board, is some 10 kB.

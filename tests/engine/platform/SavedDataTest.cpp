@@ -1,5 +1,7 @@
+#include "engine/async/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Database.h"
+#include "engine/platform/SimulatedFaults.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/TemporaryFolder.h"
 
@@ -85,9 +87,10 @@ TEST_F(SavedData, EditedValuesAreSetAsideAndTheRestIsKept) {
     }
     EXPECT_THAT(Reopen().CheckedPreferences().All(), ElementsAre(Pair("hearts", 5)));
     EXPECT_THAT(platform->SecretPreferences().All(), IsEmpty());
+    // Every secret is gone, but the rest of the game is there, so there is nothing to tell the player.
+    EXPECT_EQ(platform->GetSavedGameHealth().SetAsidePath, "");
     Reopen();
     EXPECT_THAT(errors, ElementsAre(HasSubstr("coins"), HasSubstr("gems"), HasSubstr("other")));
-    // The rest of the game is there, so there is nothing to tell the player.
     EXPECT_EQ(platform->GetSavedGameHealth().SetAsidePath, "");
 
     platform.reset();
@@ -114,6 +117,7 @@ TEST_F(SavedData, ADamagedStoreIsSetAsideAndTheGameStarts) {
         const std::string aside = "save.db.damaged-" + std::to_string(number++);
         EXPECT_THAT(errors, ElementsAre(HasSubstr(aside)));
         EXPECT_EQ(platform->GetSavedGameHealth().SetAsidePath, PathOf(aside.c_str()));
+        EXPECT_FALSE(platform->GetSavedGameHealth().IsKeptInside);
         EXPECT_TRUE(platform->GetDataFolder().Read(aside) == damaged);
         EXPECT_TRUE(platform->CheckedPreferences().Save());
     }
@@ -133,6 +137,7 @@ TEST_F(SavedData, AKeyThatReadsNoneOfTheSavedGameIsToldAsADamagedSave) {
         }
         EXPECT_THAT(Reopen().CheckedPreferences().All(), IsEmpty());
         EXPECT_EQ(platform->GetSavedGameHealth().SetAsidePath, PathOf("save.db"));
+        EXPECT_TRUE(platform->GetSavedGameHealth().IsKeptInside);
         platform->CheckedPreferences().Set("coins", 3);
         EXPECT_TRUE(platform->CheckedPreferences().Save());
         EXPECT_EQ(Reopen().GetSavedGameHealth().SetAsidePath, "");
@@ -158,6 +163,18 @@ TEST_F(SavedData, AFullDiskIsReportedOnceAndLosesNothing) {
     files.Append(files.Path() + "/logs/a.txt", ", three");
     EXPECT_EQ(files.Read("logs/a.txt"), "one, three");
     EXPECT_EQ(Reopen().CheckedPreferences().Get("coins", 0), 1);
+}
+
+TEST_F(SavedData, AFailedWriteIsADiskFullOnlyWhenTheFreeSpaceWasRead) {
+    const Runtime runtime;
+    Reopen().CheckedPreferences().Set("coins", 1);
+    Service<SimulatedFaults>().Writes.FailAt(1, true);
+    // The system can no longer tell how much room the folder has.
+    fs::remove_all(folder.Path());
+    EXPECT_FALSE(platform->CheckedPreferences().Save());
+    EXPECT_THAT(platform->GetSavedGameHealth().WriteError, Not(IsEmpty()));
+    EXPECT_FALSE(platform->GetSavedGameHealth().IsDiskFull);
+    platform.reset();
 }
 
 TEST_F(SavedData, NamesCannotLeaveTheFolder) {

@@ -30,7 +30,7 @@ protected:
         Json board{{"my_rank", row(ownRank)}, {"season_end_time", seasonEndUtc.ToIso8601Utc()}};
         for (int rank = 1; rank <= rowCount; ++rank)
             board["rank_list"].push_back(row(rank));
-        Server.Always(BoardPath, Script::Respond(Json{{"content", board}}.dump()));
+        Server.Always(BoardPath, Script::Answer(Json{{"content", board}}.dump()));
     }
 
     UIRankPopup& Open() {
@@ -75,6 +75,25 @@ TEST_F(RankPopup, ShowsThePodiumTheOwnRowAndNamesAsPlainText) {
     EXPECT_EQ(TextOf(Open().MyRank), "- New 1,200");
     EXPECT_THAT(TakeActionLogs("RANKSTARTPOPUP"), ElementsAre(HasSubstr("ENTER"), HasSubstr("EXIT"), HasSubstr("ENTER"),
                                                               HasSubstr("EXIT"), HasSubstr("ENTER")));
+}
+
+TEST_F(RankPopup, AWaitingScoreThatIsTakenWhileThePopupIsOpenShowsInItsPlace) {
+    Player().UserInfo().SetNickName("New");
+    SetBoard(10, 25);
+    Server.Always("rank/add_rank", Script::Respond("", 500));
+    Player().RankInfo().KeepUnsentRank({.rank_point = 5'000});
+    UIRankPopup& popup = Open();
+    RunSeconds(3);
+    EXPECT_EQ(TextOf(popup.MyRank), "- New 5,000");
+    EXPECT_TRUE(popup.PendingText->IsLive());
+
+    Server.Always("rank/add_rank", Script::Respond(Script::Envelope));
+    SetBoard(10, 6);
+    RunSeconds(31);
+    EXPECT_FALSE(Player().RankInfo().WaitingRank());
+    EXPECT_FALSE(popup.PendingText->IsLive());
+    EXPECT_EQ(TextOf(popup.RankList[5]), "6 New 5,000");
+    EXPECT_EQ(TextOf(popup.MyRank), "hidden");
 }
 
 TEST_F(RankPopup, APendingRequestTakesNoMoreTapsAndOpensNothingOverAnotherScreen) {

@@ -225,7 +225,7 @@ TEST_F(NetworkTest, RankingTakesWhatTheServerGivesAndKeepsOfflineScores) {
                                                     {R"({"content":{"rank_list":[{"score":"x"}]}})", false},
                                                     {R"({"content":{"rank_list":null}})", true}};
     for (const auto& [answer, isStored] : answers) {
-        server.Once("rank/get_rank_list", Script::Respond(answer));
+        server.Once("rank/get_rank_list", Script::Answer(answer));
         EXPECT_EQ(Await(Manager().GetRankList()), isStored) << answer;
     }
     EXPECT_THAT(Player().RankInfo().MyRank(), FieldsAre("Ann", 0, 0, 0));
@@ -345,6 +345,7 @@ TEST_F(BehindAFront, AScoreRefusedForItsNameWaitsUntilTheNameChanges) {
     ASSERT_TRUE(Player().RankInfo().UnsentRank());
     EXPECT_EQ(Player().RankInfo().UnsentRank()->refused_name, "Ann\tLee");
     EXPECT_FALSE(Player().RankInfo().UnsentRankToSend());
+    ASSERT_TRUE(Player().RankInfo().WaitingRank());
     EXPECT_EQ(Player().RankInfo().WaitingRank()->rank_point, 300);
     Relaunch();
     RunSeconds(40);
@@ -355,6 +356,23 @@ TEST_F(BehindAFront, AScoreRefusedForItsNameWaitsUntilTheNameChanges) {
     EXPECT_EQ(front.Requests(path), 2);
     EXPECT_EQ(BoardScore(), 300);
     EXPECT_FALSE(Player().RankInfo().WaitingRank());
+}
+
+TEST_F(BehindAFront, AScoreRefusedForItsNameIsForgottenWithItsPlayWhenItsSeasonEnds) {
+    const std::string path = "rank/add_rank";
+    Player().UserInfo().SetNickName("Ann\tLee");
+    EXPECT_FALSE(Submit(300));
+    ShiftClock(Engine::TimeSpan::FromDays(8));
+    RunSeconds(35);
+    EXPECT_FALSE(Player().RankInfo().UnsentRank());
+
+    // Another season's score, refused too, then taken under a new name: only its own play hears of it.
+    EXPECT_FALSE(Submit(200));
+    Player().UserInfo().SetNickName("Ann Lee");
+    RunSeconds(1);
+    EXPECT_EQ(front.Requests(path), 3);
+    EXPECT_EQ(ScoresTaken, 1);
+    EXPECT_EQ(BoardScore(), 200);
 }
 
 TEST_F(BehindAFront, AnHttp401LogsInAgainAndTheScoreGoesAfter) {

@@ -19,8 +19,8 @@ TEST_F(RoutingTest, AnUnusableAnswerIsAResultAndCountsAsATry) {
         {Script::RoutingPath, Script::Respond("<html>Sign in</html>"), VERSION_ROUTING_FAILED},
         {Script::RoutingPath, Script::Respond("\x1f\x8b not gzip"), VERSION_ROUTING_FAILED},
         {Script::RoutingPath, Script::Respond(R"({"service_zone":"nowhere"})"), SERVER_INFO_FAILED},
-        {"account/server_info", Script::Respond(R"({"content":{"table_revision":"x"}})"), SERVER_INFO_FAILED},
-        {"account/server_info", Script::Respond(R"({"content":{"bundle_version":"3\n"}})"), SERVER_INFO_FAILED},
+        {"account/server_info", Script::Answer(R"({"content":{"table_revision":"x"}})"), SERVER_INFO_FAILED},
+        {"account/server_info", Script::Answer(R"({"content":{"bundle_version":"3\n"}})"), SERVER_INFO_FAILED},
     };
     int tries = 0;
     for (const auto& [path, reply, result] : cases) {
@@ -44,13 +44,13 @@ TEST_F(RoutingTest, GivesUpOnASilentServer) {
 TEST_F(RoutingTest, TheHookMovesTheDeviceEvenWhenTheNewServerFails) {
     Script other;
     Server.Always("account/version_routing_hook",
-                  Script::Respond(R"({"content":{"hook":{"zone":"live","url":")" + other.Url() + R"("}}})"));
-    other.Once("account/server_info", Script::Respond(R"({"error":{"key":"no","level":1}})"));
+                  Script::Answer(R"({"content":{"hook":{"zone":"live","url":")" + other.Url() + R"("}}})"));
+    other.Once("account/server_info", Script::Answer(R"({"error":{"key":"no","level":1}})"));
     EXPECT_EQ(Route(true).Result, VERSION_ROUTING_HOOK_SERVER_INFO_FAILED);
     EXPECT_EQ(VantelRuntimeSetting::Current().ServerUrl, other.Url());
     EXPECT_EQ(VantelRuntimeSetting::Current().ServiceZone, VANTEL_ZONE::LIVE);
 
-    other.Once("account/server_info", Script::Respond(R"({"content":{"bundle_version":"other"}})"));
+    other.Once("account/server_info", Script::Answer(R"({"content":{"bundle_version":"other"}})"));
     EXPECT_EQ(Route(true).Info.value().bundle_version, "other");
 }
 
@@ -100,8 +100,8 @@ TEST_F(LoginTest, TheOtherAccountRequestsSendTheirFieldsInOrder) {
 
 TEST_F(LoginTest, AFailedCreationIsRepeatedUnderTheSameGuid) {
     Route();
-    Server.Once("account/create_guest", Script::Respond(R"({"error":{"key":"busy","level":1}})"));
-    Server.Once("account/create_guest", Script::Respond(R"({"content":{"create_result":{"accountidx":"x"}}})"));
+    Server.Once("account/create_guest", Script::Answer(R"({"error":{"key":"busy","level":1}})"));
+    Server.Once("account/create_guest", Script::Answer(R"({"content":{"create_result":{"accountidx":"x"}}})"));
     for (int attempt = 0; attempt < 3; ++attempt) {
         EXPECT_EQ(VantelService::GetToken(), "");
         Send();
@@ -114,11 +114,11 @@ TEST_F(LoginTest, AFailedCreationIsRepeatedUnderTheSameGuid) {
 
 TEST_F(LoginTest, ARefusedTokenFailsItsRequestAndTheNextOneLogsInAgain) {
     LogIn();
-    Server.Once("game/ping", Script::Respond(R"({"error":{"key":"expired_token","level":1}})"));
+    Server.Once("game/ping", Script::Answer(R"({"error":{"key":"expired_token","level":1}})"));
     EXPECT_TRUE(Send()->HasError("expired_token"));
     EXPECT_EQ(VantelAccountBase::UserIdx(), 0);
 
-    Server.Once("account/login", Script::Respond(R"({"content":{"login_result":{"token":"a\r\nb","useridx":1}}})"));
+    Server.Once("account/login", Script::Answer(R"({"content":{"login_result":{"token":"a\r\nb","useridx":1}}})"));
     Send();
     EXPECT_EQ(VantelService::GetToken(), "");
     Send();
@@ -128,7 +128,7 @@ TEST_F(LoginTest, ARefusedTokenFailsItsRequestAndTheNextOneLogsInAgain) {
 
 TEST_F(LoginTest, AReportStaysPendingUntilItsLatestValuesAreAccepted) {
     LogIn();
-    Server.Once("account/terms_agreement", Script::Respond(R"({"error":{"key":"no","level":1}})"));
+    Server.Once("account/terms_agreement", Script::Answer(R"({"error":{"key":"no","level":1}})"));
     VantelPreferences::UpdatePlayStateRequestState.Set(VantelPreferences::REQUEST);
     VantelService::SendTermsAgreement(1);
     RunSeconds(1);
@@ -151,7 +151,7 @@ TEST_F(LoginTest, SecretsReachNoLogAndNoPlainFile) {
     VantelPreferences::RemoveLastAccountAuthInfo();
 
     Route();
-    Server.Once("account/login", Script::Respond(R"({"content":{"login_result":{"token":"secret-token\n"}}})"));
+    Server.Once("account/login", Script::Answer(R"({"content":{"login_result":{"token":"secret-token\n"}}})"));
     Send();
     LogIn();
     RunSeconds(1);

@@ -58,6 +58,8 @@ void UIRankPopup::OnUpdate(float /*deltaTime*/) {
     // A season ends at midnight. Its refresh covers the day too, and nothing may restart the timers under it.
     if (_canUpdate)
         UpdateDailyRemainTime();
+    if (_canUpdate && WaitingNow() != _shownWaiting)
+        RefreshMyRank().Forget();
 }
 
 void UIRankPopup::Remove() {
@@ -119,8 +121,16 @@ void UIRankPopup::SetRankList(const std::vector<Network::RankListInfo>& rankingI
     SetActive(WaitingPlayerDesc, rankingInfos.size() <= PodiumSize);
 }
 
+std::optional<UIRankPopup::Waiting> UIRankPopup::WaitingNow() {
+    const Network::UnsentRank* waiting = RankInfo().WaitingRank();
+    if (!waiting)
+        return std::nullopt;
+    return Waiting{.Score = waiting->rank_point, .IsToSend = RankInfo().UnsentRankToSend() != nullptr};
+}
+
 // A score that the back end has yet to take shows in the own row, without a place, and says why it waits.
 void UIRankPopup::SetMyRank(Network::RankListInfo myRankInfo) {
+    _shownWaiting = WaitingNow();
     const Network::UnsentRank* waiting = RankInfo().WaitingRank();
     if (waiting)
         myRankInfo = {.name = myRankInfo.name, .score = waiting->rank_point, .user_id = myRankInfo.user_id};
@@ -173,6 +183,21 @@ Engine::Task<> UIRankPopup::RefreshChallengeInfo() {
             if (self && self->IsOpened())
                 self->Remove();
         });
+}
+
+// While the popup is open, a waiting score is taken, refused or bettered. One that the back end took is on the board,
+// in its place.
+Engine::Task<> UIRankPopup::RefreshMyRank() {
+    _shownWaiting = WaitingNow();
+    if (_shownWaiting) {
+        SetMyRank(RankInfo().MyRank());
+        co_return;
+    }
+    const Engine::Task<> closed = Await();
+    co_await FetchRankInfo();
+    if (closed.IsDone() || !Engine::Ref(this))
+        co_return;
+    SetRank();
 }
 
 void UIRankPopup::RefreshDailyInfo() {

@@ -4,6 +4,8 @@
 #include "game/lobby/UILobbyPopup.h"
 #include "game/network/RankList.h"
 
+#include <optional>
+
 namespace Engine {
 class Label;
 }
@@ -65,9 +67,19 @@ private:
     void SetEndDateRemainTimeText(const std::string& timeText);
     Engine::Task<> RefreshChallengeInfo();
     void RefreshDailyInfo();
+    Engine::Task<> RefreshMyRank();
+
+    // What the own row says of a score that waits: its points, and whether it is to be sent.
+    struct Waiting {
+        int Score = 0;
+        bool IsToSend = false;
+        bool operator==(const Waiting&) const = default;
+    };
+    static std::optional<Waiting> WaitingNow();
 
     Engine::Ref<IListener> _listener;
     Engine::DateTime _challengeEndDate;
     Engine::DateTime _midnightTime;
     bool _canUpdate = false;
+    std::optional<Waiting> _shownWaiting;
 };
