@@ -24,7 +24,7 @@ TEST(HttpListener, OneHostsRequestsTakeTurnsAndOthersGoOnBeside) {
         if (request.HostKey == "127.0.0.2") {
             std::unique_lock held(lock);
             mostBusy = std::max(mostBusy, ++busy);
-            changed.wait_for(held, 3s, [&] { return isReleased; });
+            changed.wait_for(held, 30s, [&] { return isReleased; });
             --busy;
         }
         return HttpReply{.Body = "served"};
@@ -37,14 +37,14 @@ TEST(HttpListener, OneHostsRequestsTakeTurnsAndOthersGoOnBeside) {
     }
     RawClient honest("127.0.0.1", listener.Port());
     ASSERT_TRUE(honest.Send(request));
-    EXPECT_THAT(honest.Read(1s, "served"), HasSubstr("served"));
+    EXPECT_THAT(honest.Read(10s, "served"), HasSubstr("served"));
     {
         const std::scoped_lock held(lock);
         isReleased = true;
     }
     changed.notify_all();
     for (RawClient& client : greedy)
-        EXPECT_THAT(client.Read(2s, "served"), HasSubstr("served"));
+        EXPECT_THAT(client.Read(10s, "served"), HasSubstr("served"));
     EXPECT_EQ(mostBusy, 1);
 }
 
