@@ -48,5 +48,22 @@ TEST(HttpListener, OneHostsRequestsTakeTurnsAndOthersGoOnBeside) {
     EXPECT_EQ(mostBusy, 1);
 }
 
+// Work that throws what no handler should, past the handler's own guard, costs its connection and no more: the host
+// takes its turns again.
+TEST(HttpListener, AHostIsServedAgainAfterItsWorkThrows) {
+    const HttpListener listener({}, [](const HttpRequest& request) {
+        if (request.Path == "/throw")
+            throw 42;
+        return HttpReply{.Body = "served"};
+    });
+    RawClient thrown("127.0.0.2", listener.Port());
+    ASSERT_TRUE(thrown.Send("GET /throw HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_EQ(thrown.Read(10s), "");
+    EXPECT_TRUE(thrown.IsClosed);
+    RawClient next("127.0.0.2", listener.Port());
+    ASSERT_TRUE(next.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_THAT(next.Read(10s, "served"), HasSubstr("served"));
+}
+
 }
 }
