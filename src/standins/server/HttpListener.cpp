@@ -324,7 +324,9 @@ private:
         if (!IsReadableCoding(_parser->get()[http::field::transfer_encoding]))
             return Reject(http::status::not_implemented);
         _bodyStart = Clock::now();
-        if (beast::iequals(_parser->get()[http::field::expect], "100-continue") && !_parser->is_done())
+        // An HTTP/1.0 client knows no interim answer, so its expectation is ignored.
+        if (_parser->get().version() >= 11 && beast::iequals(_parser->get()[http::field::expect], "100-continue") &&
+            !_parser->is_done())
             return Continue();
         ReadBody();
     }
