@@ -11,8 +11,22 @@ namespace {
 // Enough for every script's letters: Vietnamese and Hebrew stack two or three on one, Tibetan a few more.
 constexpr int MostMarksOnALetter = 4;
 
+bool IsIn(char32_t character, std::uint32_t categories) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & categories) != 0;
+}
+
+// Spacing marks sit beside their letter and pile on nothing, so only the others count toward a pile.
 bool IsMark(char32_t character) {
-    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_MN_MASK) != 0;
+    return IsIn(character, U_GC_MN_MASK | U_GC_MC_MASK);
+}
+
+bool IsPiled(char32_t character) {
+    return IsIn(character, U_GC_MN_MASK);
+}
+
+// Only letters and digits carry marks: one at the start, or on a space, `_` or `-`, has nothing under it.
+bool CarriesMarks(char32_t character) {
+    return IsIn(character, U_GC_L_MASK | U_GC_ND_MASK);
 }
 
 }
@@ -46,15 +60,16 @@ std::string Trim(std::string_view utf8) {
 bool IsName(std::u32string_view characters) {
     if (characters.empty() || IsNameSpace(characters.front()) || IsNameSpace(characters.back()))
         return false;
-    // How many marks the character before carries; none after a space, where a mark would have nothing under it.
-    int marks = MostMarksOnALetter;
+    bool carries = false;
+    int piled = 0;
     for (const char32_t c : characters) {
-        if (IsNameSpace(c))
-            marks = MostMarksOnALetter;
-        else if (!IsNameCharacter(c) || (IsMark(c) && ++marks > MostMarksOnALetter))
+        if (!IsNameSpace(c) && !IsNameCharacter(c))
             return false;
-        else if (!IsMark(c))
-            marks = 0;
+        if (!IsMark(c)) {
+            carries = CarriesMarks(c);
+            piled = 0;
+        } else if (!carries || (IsPiled(c) && ++piled > MostMarksOnALetter))
+            return false;
     }
     return true;
 }

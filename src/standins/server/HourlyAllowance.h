@@ -31,6 +31,7 @@ private:
 
     // What is still counted against the spender at `now`.
     double Owed(Spent& spent, Clock::time_point now) const;
+    void TurnBack(Clock::time_point now);
     void Forget(Clock::time_point now);
 
     double _perHour;

@@ -120,7 +120,14 @@ private:
             work = std::move(_waiting.at(host).front());
             _waiting.at(host).pop_front();
         }
-        work();
+        // What escapes here would end the process, and a host left waiting with no turn would never be served again.
+        try {
+            work();
+        } catch (const std::exception& error) {
+            Engine::Log::Error("[Server] A request's work failed: {}", error.what());
+        } catch (...) {
+            Engine::Log::Error("[Server] A request's work failed");
+        }
         work = nullptr;
         const std::scoped_lock lock(_lock);
         if (const auto waiting = _waiting.find(host); waiting->second.empty())
@@ -173,8 +180,17 @@ public:
 
     std::size_t MaxBodyBytes() const { return _maxBodyBytes; }
     const ServerLimits::TransportLimits& Limits() const { return _limits; }
-    HttpReply Serve(const HttpRequest& request) const {
+    // Inflating is part of it, so that it is counted against the host that sent the body, and what it throws is
+    // answered as the handler's failure.
+    HttpReply Serve(HttpRequest request, std::string_view encoding, std::string body) const {
         try {
+            if (encoding.empty() || beast::iequals(encoding, "identity"))
+                request.Body = std::move(body);
+            else if (auto inflated =
+                         beast::iequals(encoding, "gzip") ? Engine::Gunzip(body, _maxBodyBytes) : std::nullopt)
+                request.Body = std::move(*inflated);
+            else
+                request.IsBodyRefused = true;
             return _handler(request);
         } catch (const std::exception& error) {
             Engine::Log::Error("[Server] A request failed: {}", error.what());
@@ -308,7 +324,9 @@ private:
         if (!IsReadableCoding(_parser->get()[http::field::transfer_encoding]))
             return Reject(http::status::not_implemented);
         _bodyStart = Clock::now();
-        if (beast::iequals(_parser->get()[http::field::expect], "100-continue") && !_parser->is_done())
+        // An HTTP/1.0 client knows no interim answer, so its expectation is ignored.
+        if (_parser->get().version() >= 11 && beast::iequals(_parser->get()[http::field::expect], "100-continue") &&
+            !_parser->is_done())
             return Continue();
         ReadBody();
     }
@@ -367,24 +385,14 @@ private:
         Reply(Incoming(), std::string(message[http::field::content_encoding]), std::move(message.body()));
     }
 
-    // The handler takes its turn on a thread of its own, so that no thread that moves bytes waits for it. Inflating
-    // is part of it, so that it is counted against the host that sent the body.
+    // The handler takes its turn on a thread of its own, so that no thread that moves bytes waits for it.
     void Reply(HttpRequest request, std::string encoding, std::string body) {
         _listener.Handle(_host, [self = shared_from_this(), request = std::move(request),
                                  encoding = std::move(encoding), body = std::move(body)]() mutable {
-            if (encoding.empty() || beast::iequals(encoding, "identity"))
-                request.Body = std::move(body);
-            else if (auto inflated = beast::iequals(encoding, "gzip")
-                                         ? Engine::Gunzip(body, self->_listener.MaxBodyBytes())
-                                         : std::nullopt)
-                request.Body = std::move(*inflated);
-            else
-                request.IsBodyRefused = true;
-            HttpReply reply = self->_listener.Serve(request);
+            const bool isHead = request.Method == "HEAD";
+            HttpReply reply = self->_listener.Serve(std::move(request), encoding, std::move(body));
             asio::post(self->_stream.get_executor(),
-                       [self, reply = std::move(reply), isHead = request.Method == "HEAD"]() mutable {
-                           self->Respond(std::move(reply), isHead);
-                       });
+                       [self, reply = std::move(reply), isHead]() mutable { self->Respond(std::move(reply), isHead); });
         });
     }
 

@@ -35,5 +35,20 @@ TEST(HourlyAllowance, ForgetsThoseWhoOweNothingAmongAHundredThousand) {
     EXPECT_EQ(allowance.RememberedSpenders(), 1U);
 }
 
+// The wall clock stepped back five hours: what was owed is still owed, it comes back from then on at the hour's pace,
+// and no one is remembered for the five hours besides.
+TEST(HourlyAllowance, AClockThatGoesBackCountsAsNoTimePassing) {
+    HourlyAllowance allowance(10);
+    const auto start = system_clock::time_point(sys_days(2027y / 1 / 4));
+    allowance.Spend("before", 10, start);
+    const auto back = start - 5h;
+    EXPECT_FALSE(allowance.Allows("before", 1, back));
+    allowance.Spend("after", 10, back);
+    EXPECT_TRUE(allowance.Allows("before", 5, back + 30min));
+    EXPECT_FALSE(allowance.Allows("after", 6, back + 30min));
+    allowance.Spend("an hour on", 1, back + 1h + 1s);
+    EXPECT_EQ(allowance.RememberedSpenders(), 1U);
+}
+
 }
 }

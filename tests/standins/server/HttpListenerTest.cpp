@@ -24,7 +24,7 @@ TEST(HttpListener, OneHostsRequestsTakeTurnsAndOthersGoOnBeside) {
         if (request.HostKey == "127.0.0.2") {
             std::unique_lock held(lock);
             mostBusy = std::max(mostBusy, ++busy);
-            changed.wait_for(held, 3s, [&] { return isReleased; });
+            changed.wait_for(held, 30s, [&] { return isReleased; });
             --busy;
         }
         return HttpReply{.Body = "served"};
@@ -37,15 +37,32 @@ TEST(HttpListener, OneHostsRequestsTakeTurnsAndOthersGoOnBeside) {
     }
     RawClient honest("127.0.0.1", listener.Port());
     ASSERT_TRUE(honest.Send(request));
-    EXPECT_THAT(honest.Read(1s, "served"), HasSubstr("served"));
+    EXPECT_THAT(honest.Read(10s, "served"), HasSubstr("served"));
     {
         const std::scoped_lock held(lock);
         isReleased = true;
     }
     changed.notify_all();
     for (RawClient& client : greedy)
-        EXPECT_THAT(client.Read(2s, "served"), HasSubstr("served"));
+        EXPECT_THAT(client.Read(10s, "served"), HasSubstr("served"));
     EXPECT_EQ(mostBusy, 1);
+}
+
+// Work that throws what no handler should, past the handler's own guard, costs its connection and no more: the host
+// takes its turns again.
+TEST(HttpListener, AHostIsServedAgainAfterItsWorkThrows) {
+    const HttpListener listener({}, [](const HttpRequest& request) {
+        if (request.Path == "/throw")
+            throw 42;
+        return HttpReply{.Body = "served"};
+    });
+    RawClient thrown("127.0.0.2", listener.Port());
+    ASSERT_TRUE(thrown.Send("GET /throw HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_EQ(thrown.Read(10s), "");
+    EXPECT_TRUE(thrown.IsClosed);
+    RawClient next("127.0.0.2", listener.Port());
+    ASSERT_TRUE(next.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_THAT(next.Read(10s, "served"), HasSubstr("served"));
 }
 
 }

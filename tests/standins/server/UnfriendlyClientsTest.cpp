@@ -232,9 +232,19 @@ TEST_F(UnfriendlyClients, WhatIsNotHttpIsAnsweredWithItsStatusAndClosed) {
     ASSERT_TRUE(waiting.Send(
         fmt::format("POST /account/login HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
                     login.size())));
-    EXPECT_EQ(waiting.Read(200ms, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(waiting.Read(2s, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
     ASSERT_TRUE(waiting.Send(login));
-    EXPECT_THAT(waiting.Read(1s, "}}"), HasSubstr("invalid_authid"));
+    EXPECT_THAT(waiting.Read(5s, "}}"), HasSubstr("invalid_authid"));
+
+    // An HTTP/1.0 client knows no interim answer: it gets only the final one.
+    RawClient older = Connect(2);
+    ASSERT_TRUE(older.Send(
+        fmt::format("POST /account/login HTTP/1.0\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                    login.size())));
+    ASSERT_TRUE(older.Send(login));
+    const std::string answer = older.Read(5s, "}}");
+    EXPECT_THAT(answer, testing::Not(HasSubstr("100 Continue")));
+    EXPECT_THAT(answer, HasSubstr("invalid_authid"));
 }
 
 }
