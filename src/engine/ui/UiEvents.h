@@ -17,8 +17,8 @@ struct UiEvent {
     // The frame in which the press began, and when, in unscaled seconds.
     std::int64_t PressFrame = 0;
     double PressTime = 0.0;
-    // The last release of any pointer before this press began: the frame in which that pointer's press had begun, and
-    // when it was released. None before the first.
+    // The last release, of any pointer, of a press that the UI took before this press began: the frame in which that
+    // press had begun, and when it was released. None before the first. A refused press leaves none.
     struct Release {
         std::int64_t PressFrame = 0;
         double Time = 0.0;

@@ -89,7 +89,8 @@ void UiInput::Handle(const PointerEvent& input) {
         break;
     case PointerEvent::Kind::Release:
         Release(pointer);
-        _lastRelease = UiEvent::Release{pointer.Event.PressFrame, Time::UnscaledNow()};
+        if (!std::exchange(pointer.Refused, false))
+            _lastRelease = UiEvent::Release{pointer.Event.PressFrame, Time::UnscaledNow()};
         // Unlike the mouse, a finger is gone once it lifts.
         if (input.Id != 0) {
             Hover(pointer, nullptr);
@@ -127,7 +128,8 @@ void UiInput::Press(Pointer& pointer) {
         Select(nullptr);
 
     Node* target = event.Target.Get();
-    if (!TakesPress(target, event)) {
+    pointer.Refused = !TakesPress(target, event);
+    if (pointer.Refused) {
         pointer.Pressed = pointer.Clickable = pointer.Dragged = nullptr;
         return;
     }

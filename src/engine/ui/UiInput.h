@@ -36,6 +36,8 @@ private:
         Ref<Node> Pressed;
         Ref<Node> Clickable;
         Ref<Node> Dragged;
+        // A press that the UI refused leaves no release behind: it is no tap.
+        bool Refused = false;
     };
 
     void Update();

@@ -124,6 +124,10 @@ void UIFocus::OnClick(int id) {
 
 void UIFocus::ClearFocus() {
     MaskBG->GetNode().SetActive(false);
+    for (const auto& [id, unit] : _focusUnitContainer) {
+        if (unit)
+            unit->Hold();
+    }
 }
 
 void UIFocus::Reset() {

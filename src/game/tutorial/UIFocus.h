@@ -26,6 +26,8 @@ public:
     // Follows the point wherever it goes.
     void SetFocus(std::function<glm::vec3()> where, float w, float h);
     void SetFocus(const Engine::UiRect& sRect, glm::vec2 offset, glm::vec2 size);
+    // Stays where it is, and reads its place no more, until it is given one again.
+    void Hold() { _place = nullptr; }
     // Lays `target` over `source`. A part of `forceSize` that is not 0 replaces that length.
     static void AdjustRect(const Engine::UiRect& source, Engine::UiRect& target, glm::vec2 forceSize);
 

@@ -11,8 +11,9 @@ class SequenceController;
 // A UI over a dimmed background, whose taps count as its back key. Overrides of OnEnter and OnExit call these first.
 // It takes no press, on its controls or its background, until its opening animation has ended, nor one that began
 // before it opened, nor one that comes within a double tap's time (0.35 s) of the release of the tap that opened it, so
-// neither a tap nor a double tap aimed at what opened it lands on it. While the close animation plays it is still open
-// and still takes taps.
+// neither a tap nor a double tap aimed at what opened it lands on it. Taps it refused in between do not move that
+// release, so a third tap is measured from it too. While the close animation plays it is still open and still takes
+// taps.
 class UIBasePopup : public Mox::UI::UIBase {
 public:
     ENGINE_OBJECT(UIBasePopup);

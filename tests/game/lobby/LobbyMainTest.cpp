@@ -76,9 +76,19 @@ TEST_F(Lobby, TheStoreAndTheRewardsCountOverTheLobbysCounters) {
         }
         return found;
     };
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {768, 1024}, {1080, 2520}, {400, 1000}, {960, 540}}) {
+    // The last, with a notch, keeps them all under it.
+    const std::vector<std::pair<glm::ivec2, Engine::ScreenInsets>> screens{
+        {{540, 960}, {}},  {{768, 1024}, {}}, {{1080, 2520}, {}},
+        {{400, 1000}, {}}, {{960, 540}, {}},  {{1080, 2400}, {.Left = 40, .Bottom = 60, .Top = 130}}};
+    for (const auto& [size, insets] : screens) {
+        GetPlatform().GetDisplay().SetSafeInsets(insets);
         GetPlatform().GetDisplay().Resize(size);
         RunFrames(1);
+        for (Engine::Component* counter : std::array<Engine::Component*, 2>{&*lobby.UIHeart, &*lobby.UICoin}) {
+            const std::array<int, 4> whole = places(*counter).front();
+            EXPECT_LE(whole[1] + whole[3], size.y - insets.Top) << size.x;
+            EXPECT_GE(whole[0], insets.Left) << size.x;
+        }
         const auto at = testing::PrintToString(size.x) + "x" + testing::PrintToString(size.y);
         EXPECT_EQ(places(*store.UIHeart), places(*lobby.UIHeart)) << at;
         EXPECT_EQ(places(*store.UICoin), places(*lobby.UICoin)) << at;

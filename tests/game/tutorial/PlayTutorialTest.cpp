@@ -171,6 +171,20 @@ TEST_P(HelmetPageTest, PointsAtTheGoblinInTheHelmetAndFollowsIt) {
     EXPECT_TRUE(IsDone(FirstStageTutorial));
 }
 
+// The goblin it named, not whichever wears a helmet now: once that one has gone they stay where it was last.
+TEST_P(HelmetPageTest, KeepsToTheGoblinItNamedUntilItHasGone) {
+    EnterStage(FirstStage);
+    ASSERT_TRUE(FollowUntilPage("Helmet"));
+    Battle::BattleUnit& goblin = Helmeted();
+    const std::vector<glm::vec2> before = Shown();
+    goblin.Expire = Battle::BattleUnit::ExpireInfo{};
+    RunFrames(2);
+    const std::vector<glm::vec2> after = Shown();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_LT(glm::distance(after[i], before[i]), 0.01f) << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, HelmetPageTest, Values(1, 3));
 
 // Each page says what it says from the frame that opens it, and the window's Skip has gone by then.

@@ -179,6 +179,36 @@ TEST_F(TutorialRunnerTest, OnlyATapInItsHoleEndsAnAwaitedFocus) {
     EXPECT_THAT(Ends, ElementsAre(false));
 }
 
+// They follow the node that was there when the step began, stay where it was last once it has gone, and read no place
+// at all once the mask is off.
+TEST_F(TutorialRunnerTest, TheHoleAndTheHandStayWhereTheirTargetWasLast) {
+    Engine::Node& mark = Engine::Node::Create("Mark");
+    mark.SetWorldPosition({1, 1, 0});
+    Author(
+        {{R"({"$type": "Focus", "WaitCallback": true, "PositionValue": {"$type": "ObjectPathPosition", "Path": "Mark"},
+        "Rect": {"x": 0.5, "y": 0, "width": 100, "height": 100}})"}});
+    Start();
+    RunFrames(2);
+    const auto shown = [] {
+        return std::vector{Window()->CursorTrs->WorldPosition(), Holes().front()->Focus->GetNode().WorldPosition()};
+    };
+    mark.SetWorldPosition({2, 1, 0});
+    RunFrames();
+    EXPECT_THAT(shown(), Each(Truly([](glm::vec3 at) { return glm::distance(at, {2.5f, 1, 0}) < 0.001f; })));
+    mark.Destroy();
+    RunFrames(2);
+    EXPECT_THAT(shown(), Each(Truly([](glm::vec3 at) { return glm::distance(at, {2.5f, 1, 0}) < 0.001f; })));
+
+    int reads = 0;
+    ASSERT_TRUE(Window()->UIFocus->TryFocus(5, [&] { return glm::vec3(++reads, 0, 0); }, 10, 10));
+    RunFrames();
+    EXPECT_GT(reads, 1);
+    Window()->UIFocus->ClearFocus();
+    reads = 0;
+    RunFrames(2);
+    EXPECT_EQ(reads, 0);
+}
+
 TEST_F(TutorialRunnerTest, AHoleFitsARectangleButForTheLengthsThatAreForced) {
     Author({{AwaitTap}});
     Start();

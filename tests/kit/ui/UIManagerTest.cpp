@@ -195,10 +195,11 @@ TEST_F(UIStack, APopupTakesNoPressWhileItOpensNorOneThatBeganBeforeIt) {
 }
 
 // Nor one that comes down within a double tap's time (0.35 s) of the release of the tap that opened it, whether that
-// tap opened it as it came down or as it was let go; each gap is in frames of 1/60 s from that release.
+// tap opened it as it came down or as it was let go, and however many refused taps came between; each gap is in frames
+// of 1/60 s from the release of the tap before.
 TEST_F(UIStack, APopupTakesNoSecondTapOfTheTapThatOpenedIt) {
     const glm::vec2 at{20, 20};
-    const auto secondTap = [&](bool onPress, int gap) {
+    const auto taps = [&](bool onPress, std::initializer_list<int> gaps) {
         if (onPress)
             Press(at);
         else
@@ -206,15 +207,21 @@ TEST_F(UIStack, APopupTakesNoSecondTapOfTheTapThatOpenedIt) {
         const auto popup = Open("a");
         if (onPress)
             Release(at);
-        RunFrames(gap - 1);
-        Tap(at);
+        for (const int gap : gaps) {
+            RunFrames(gap - 1);
+            Tap(at);
+        }
         Manager().Remove(popup);
         return Heard();
     };
     for (const bool onPress : {false, true}) {
         for (const int gap : {1, 10, 16, 17, 21})
-            EXPECT_EQ(secondTap(onPress, gap), "") << onPress << ", " << gap;
-        EXPECT_EQ(secondTap(onPress, 22), "a:back ") << onPress;
+            EXPECT_EQ(taps(onPress, {gap}), "") << onPress << ", " << gap;
+        EXPECT_EQ(taps(onPress, {22}), "a:back ") << onPress;
+        // A third tap: refused while within 0.35 s of the first release (18 and 21 frames), taken after it (23).
+        EXPECT_EQ(taps(onPress, {8, 9}), "") << onPress;
+        EXPECT_EQ(taps(onPress, {10, 10}), "") << onPress;
+        EXPECT_EQ(taps(onPress, {10, 12}), "a:back ") << onPress;
     }
 
     // The time counts from the release, not from the opening.

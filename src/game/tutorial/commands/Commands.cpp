@@ -66,9 +66,12 @@ bool FocusExecute::TryFocus() {
         return false;
     }
     const Focus::Area& rect = Data->Rect;
-    // The hole and the hand follow what they show.
-    const auto where = [value = Data->PositionValue, offset = glm::vec3(rect.x, rect.y, 0)] {
-        return value->Get() + offset;
+    // The hole and the hand follow what they show, picked once, and stay where it was last once it has gone.
+    const glm::vec3 offset(rect.x, rect.y, 0);
+    auto where = [follow = Data->PositionValue->Follow(), offset, last = offset]() mutable {
+        if (const std::optional<glm::vec3> at = follow())
+            last = *at + offset;
+        return last;
     };
     Position = where();
     if (!TutorialWindow->UIFocus->TryFocus(Data->FocusId, where, rect.width, rect.height)) {

@@ -62,8 +62,16 @@ ItemButton* FindItemButton(int slotId) {
     return found == buttons.end() ? nullptr : found->Get();
 }
 
-glm::vec3 PositionOf(const Engine::Component* target) {
-    return target ? target->GetNode().WorldPosition() : glm::vec3(0);
+IPositionValue::Follower FollowNode(Engine::Node* target) {
+    return [node = Engine::Ref(target)]() -> std::optional<glm::vec3> {
+        if (!node)
+            return std::nullopt;
+        return node->WorldPosition();
+    };
+}
+
+IPositionValue::Follower FollowComponent(Engine::Component* target) {
+    return FollowNode(target ? &target->GetNode() : nullptr);
 }
 
 }
@@ -104,26 +112,31 @@ ENGINE_DESCRIBE(Game::Tutorial::PressItem, IInpuDelegator) {
     ENGINE_FIELDS(Id);
 }
 
-glm::vec3 ObjectPathPosition::Get() const {
-    const Engine::Node* node = Engine::Service<Engine::World>().FindNode(Path);
-    return node ? node->WorldPosition() : glm::vec3(0);
+IPositionValue::Follower ObjectPathPosition::Follow() const {
+    return FollowNode(Engine::Service<Engine::World>().FindNode(Path));
 }
 
-glm::vec3 MonsterPosition::Get() const {
-    return PositionOf(FindMonster(Color));
+IPositionValue::Follower MonsterPosition::Follow() const {
+    return FollowComponent(FindMonster(Color));
 }
 
-glm::vec3 EnemyPosition::Get() const {
-    Battle::BattleUnit* enemy = FindEnemy(Colors);
-    return enemy ? enemy->GetWorldPosition(Battle::IBattleTarget::Pivot::HitPivot) : glm::vec3(0);
+IPositionValue::Follower EnemyPosition::Follow() const {
+    // Enemies are pooled: one that has left the field stays gone, though its object may come back as another.
+    return [enemy = Engine::Ref(FindEnemy(Colors))]() mutable -> std::optional<glm::vec3> {
+        if (enemy && (enemy->Expire || !enemy->GetNode().IsActiveInHierarchy()))
+            enemy = nullptr;
+        if (!enemy)
+            return std::nullopt;
+        return enemy->GetWorldPosition(Battle::IBattleTarget::Pivot::HitPivot);
+    };
 }
 
-glm::vec3 BucketPosition::Get() const {
-    return PositionOf(FindBucket());
+IPositionValue::Follower BucketPosition::Follow() const {
+    return FollowComponent(FindBucket());
 }
 
-glm::vec3 ItemPosition::Get() const {
-    return PositionOf(FindItemButton(Id));
+IPositionValue::Follower ItemPosition::Follow() const {
+    return FollowComponent(FindItemButton(Id));
 }
 
 void PressMonster::Do() const {

@@ -4,20 +4,29 @@
 #include "engine/core/TypeOf.h"
 #include "game/play/potion/MonsterColorType.h"
 
+#include <functional>
+#include <optional>
+
 // What a tutorial can point at, and what it can press for the player.
 namespace Game::Tutorial {
 
 class IPositionValue : public Engine::Object {
 public:
     ENGINE_OBJECT(IPositionValue);
+    // Where the target is now, in the world; none once it has gone.
+    using Follower = std::function<std::optional<glm::vec3>()>;
+    // Picks the target once, as it is now, and follows that one.
+    virtual Follower Follow() const = 0;
     // In the world; the origin when its target is missing.
-    virtual glm::vec3 Get() const = 0;
+    glm::vec3 Get() const { return Follow()().value_or(glm::vec3(0)); }
 };
 
 class Constant final : public IPositionValue {
 public:
     ENGINE_OBJECT(Constant);
-    glm::vec3 Get() const override { return {Vector2, 0}; }
+    Follower Follow() const override {
+        return [point = glm::vec3(Vector2, 0)] { return std::optional(point); };
+    }
 
     glm::vec2 Vector2{0};
 };
@@ -25,7 +34,7 @@ public:
 class ObjectPathPosition final : public IPositionValue {
 public:
     ENGINE_OBJECT(ObjectPathPosition);
-    glm::vec3 Get() const override;
+    Follower Follow() const override;
 
     // As World::FindNode reads it.
     std::string Path;
@@ -34,7 +43,7 @@ public:
 class MonsterPosition final : public IPositionValue {
 public:
     ENGINE_OBJECT(MonsterPosition);
-    glm::vec3 Get() const override;
+    Follower Follow() const override;
 
     MonsterColorType Color{};
 };
@@ -44,7 +53,7 @@ public:
 class EnemyPosition final : public IPositionValue {
 public:
     ENGINE_OBJECT(EnemyPosition);
-    glm::vec3 Get() const override;
+    Follower Follow() const override;
 
     int Colors = 1;
 };
@@ -52,13 +61,13 @@ public:
 class BucketPosition final : public IPositionValue {
 public:
     ENGINE_OBJECT(BucketPosition);
-    glm::vec3 Get() const override;
+    Follower Follow() const override;
 };
 
 class ItemPosition final : public IPositionValue {
 public:
     ENGINE_OBJECT(ItemPosition);
-    glm::vec3 Get() const override;
+    Follower Follow() const override;
 
     // The slot of the item bar, from 1.
     int Id = 0;
