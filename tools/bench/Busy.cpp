@@ -2,6 +2,7 @@
 #include "bench/BusyField.h"
 #include "bench/PlainLayers.h"
 #include "bench/RunningGame.h"
+#include "bench/Scale.h"
 #include "engine/render/Renderer.h"
 #include "game/data/tables/TableDataManager.h"
 #include "game/data/user/ClientInfoManager.h"
@@ -13,7 +14,6 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 
@@ -21,18 +21,6 @@ using namespace Engine;
 using namespace Bench;
 
 namespace {
-
-// CPU time of the calling thread alone: the driver's threads that draw the batches are left out.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
-double Median(std::vector<double>& values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 double P99(std::vector<double>& values) {
     std::ranges::sort(values);
@@ -62,14 +50,14 @@ void BusyRankFrame(benchmark::State& state) {
     std::vector<double> untilBatches;
     std::vector<double> frameCpu;
     for (auto _ : state) {
-        const double cpu = ThreadSeconds();
+        const double cpu = ThreadCpuSeconds();
         untilBatches.push_back(SecondsOf([&] {
             field.Frame();
             game.Frame();
             Service<Renderer>().Prepare();
         }));
         Service<Renderer>().DrawPrepared();
-        frameCpu.push_back(ThreadSeconds() - cpu);
+        frameCpu.push_back(ThreadCpuSeconds() - cpu);
         // So that the driver's threads, still drawing, do not take the next frame's cores.
         glFinish();
         field.Count(Service<Renderer>().Stats().DrawCalls);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int Rounds = 7;
 
+} // namespace
+
 double Median(std::vector<double> values) {
     const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
     std::ranges::nth_element(values, middle);
@@ -21,8 +23,6 @@ double ThreadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
-
-} // namespace
 
 void TimeAgainst(benchmark::State& state, const std::function<double()>& small, const std::function<double()>& large) {
     for (auto _ : state) {

@@ -3,8 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <vector>
 
 namespace Bench {
+
+double Median(std::vector<double> values);
+// CPU time of the calling thread alone: other threads, such as the driver's that draw the batches, are left out.
+double ThreadCpuSeconds();
 
 // The CPU seconds per frame of `frames` calls of `frame`, on this thread, as the table's CPU column counts them.
 double CpuSecondsPerFrame(int frames, const std::function<void()>& frame);
