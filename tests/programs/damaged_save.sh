@@ -36,3 +36,14 @@ END
 grep -qF "The old values are kept inside $scratch/data/save.db, apart from the new game" "$scratch/session.log" ||
     fail "a foreign key was not told"
 ! grep -qF "The old one is kept at" "$scratch/session.log" || fail "the new game was named as the old one"
+
+# Beside its key, an emptied saved game is a lost game too, and is told as one.
+truncate -s 0 "$scratch/data/save.db"
+session --offline <<'END'
+until UIMessageBoxOk 10
+screen
+tap UIMessageBoxOk/Ok
+lobby
+END
+grep -qF "Your saved game is gone or empty, so a new game begins." "$scratch/session.log" ||
+    fail "an emptied saved game was not told"

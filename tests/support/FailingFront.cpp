@@ -1,5 +1,7 @@
 #include "support/FailingFront.h"
 
+#include "engine/core/Json.h"
+
 #include <httplib.h>
 
 #include <cctype>
@@ -59,7 +61,7 @@ FailingFront::FailingFront(std::string backEndUrl)
             });
             return;
         }
-        if (failure) {
+        if (failure && failure->DroppedMember.empty()) {
             response.status = failure->Status;
             if (!failure->Body.empty())
                 response.set_content(failure->Body, "application/json");
@@ -82,7 +84,14 @@ FailingFront::FailingFront(std::string backEndUrl)
         }
         response.status = answer->status;
         response.headers = PassedOn(answer->headers);
-        response.set_content(answer->body, Opaque);
+        std::string body = answer->body;
+        // The back end sends its answers uncompressed.
+        if (failure) {
+            Engine::Json envelope = Engine::ParseJson(body);
+            envelope.erase(failure->DroppedMember);
+            body = envelope.dump();
+        }
+        response.set_content(body, Opaque);
     };
     _server->Get(".*", handle);
     _server->Post(".*", handle);

@@ -20,6 +20,8 @@ struct FrontFailure {
     std::string Body;
     // Bytes of an answer made up as it is sent, without a length beforehand. Nothing is kept.
     std::int64_t OutsizedBytes = 0;
+    // When set, the request is passed on, and the back end's answer given back without this member of its envelope.
+    std::string DroppedMember;
 };
 
 // Stands on loopback in front of a real back end and passes everything on, but for the paths that it is told to fail.

@@ -34,8 +34,7 @@ public:
     };
 
     static constexpr const char* RoutingPath = "routing/zqk/1.0.0/2/version_routing_info.json";
-    // The least that the back end answers: the system state that every answer of its carries, here one that the
-    // client does not read.
+    // An answer of the back end's, with a system state that the client does not read.
     static constexpr const char* Envelope = R"({"system":{"server":"scripted"}})";
     static constexpr const char* AuthId = "secret-auth-id";
     static constexpr const char* Token = "secret-token";

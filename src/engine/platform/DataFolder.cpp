@@ -192,6 +192,8 @@ std::string DataFolder::SetAside(std::string_view name) {
 std::optional<int64_t> DataFolder::FreeBytes() const {
     if (const int64_t simulated = _simulatedFreeBytes; simulated >= 0)
         return simulated;
+    if (_simulatedFreeBytes == UnknownFreeBytes)
+        return std::nullopt;
     std::error_code error;
     const fs::space_info space = fs::space(_path, error);
     if (error)

@@ -54,12 +54,15 @@ public:
 
     // For fault runs: a disk with only this much room. At 0 every write fails, those of the preferences too.
     void SimulateFreeBytes(std::optional<int64_t> bytes) { _simulatedFreeBytes = bytes.value_or(-1); }
+    // For fault runs: a system that cannot tell how much room there is, and writes as before.
+    void SimulateUnknownFreeBytes() { _simulatedFreeBytes = UnknownFreeBytes; }
     void RequireRoom(std::string_view name, size_t size) const;
 
 private:
     std::string _path;
     int _lock = -1;
     std::mutex _replacing;
+    static constexpr int64_t UnknownFreeBytes = -2;
     std::atomic<int64_t> _simulatedFreeBytes = -1;
 };
 

@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 
 #include <memory>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -42,16 +43,20 @@ bool Cipher(Direction direction, std::string_view key, std::string_view nonce, s
 
 InstallKey::InstallKey(DataFolder& folder) {
     std::optional<std::string> key = folder.Read(KeyFile);
+    _wasFound = key.has_value();
     if (key && key->size() != KeySize) {
         Log::Error("The key of the saved game is damaged; it was set aside as {}.", folder.SetAside(KeyFile));
         key.reset();
     }
-    if (!key) {
-        key = SecureRandomBytes(KeySize);
-        folder.Replace(KeyFile, *key);
-    }
+    if (!key)
+        _newKey = key = SecureRandomBytes(KeySize);
     _checkKey = HmacSha256(*key, "check");
     _cipherKey = HmacSha256(*key, "cipher");
+}
+
+void InstallKey::Keep(DataFolder& folder) {
+    if (_newKey)
+        folder.Replace(KeyFile, *std::exchange(_newKey, std::nullopt));
 }
 
 std::string InstallKey::CheckValue(std::string_view context, std::string_view text) const {

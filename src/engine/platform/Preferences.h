@@ -22,6 +22,8 @@ struct SavedGameHealth {
     std::string SetAsidePath;
     // Whether that file is the new game, and the old values are kept inside it, apart from the new game's.
     bool IsKeptInside = false;
+    // Whether a game was saved here, and this start found no file, or an empty one, in its place.
+    bool IsMissing = false;
     // Why the game is not being saved, while that lasts; empty while it is.
     std::string WriteError;
     // Whether the disk had no room left when the last write failed.

@@ -129,6 +129,8 @@ void SaveStore::Open() {
     // With a write-ahead log a commit survives a kill without waiting for the disk.
     database.Run("PRAGMA journal_mode = WAL");
     database.Run("PRAGMA synchronous = NORMAL");
+    bool isEmpty = true;
+    database.Run("SELECT 1 FROM sqlite_master WHERE name = 'preferences'", {}, [&](Database::Row) { isEmpty = false; });
     database.Transact([&] {
         database.Run("CREATE TABLE IF NOT EXISTS preferences (section TEXT, key TEXT, type TEXT, value TEXT, "
                      "check_value TEXT, PRIMARY KEY (section, key)) WITHOUT ROWID");
@@ -149,6 +151,12 @@ void SaveStore::Open() {
             _health.IsKeptInside = true;
         }
     });
+    _key.Keep(_folder);
+    // The key is kept only once the file is there, so a key beside no file, or an empty one, is a game that was lost.
+    if (isEmpty && _key.WasFound() && _health.SetAsidePath.empty()) {
+        _health.IsMissing = true;
+        Log::Error("The saved game is gone or empty; a new one was started.");
+    }
 }
 
 std::pair<int, int> SaveStore::Load(Section& section) {

@@ -22,11 +22,13 @@ void SavedGameNotice::OnFrame() {
     if (!Mox::UI::UIManager::Instance())
         return;
     const Engine::SavedGameHealth& health = Engine::Service<Engine::Platform>().GetSavedGameHealth();
-    if (!health.SetAsidePath.empty() && !std::exchange(_toldOfDamage, true)) {
+    if ((!health.SetAsidePath.empty() || health.IsMissing) && !std::exchange(_toldOfDamage, true)) {
+        const char* message = health.IsMissing      ? "save_missing_desc"
+                              : health.IsKeptInside ? "save_unreadable_desc"
+                                                    : "save_damaged_desc";
         UIPopupHelper::GetMessageBox_Ok()
             ->SetTitleLocalizeKey("save_damaged_title")
-            .SetMessageLocalizeKey(health.IsKeptInside ? "save_unreadable_desc" : "save_damaged_desc",
-                                   health.SetAsidePath)
+            .SetMessageLocalizeKey(message, health.SetAsidePath)
             .SetOkButtonLocalizeKey("error_popup_button")
             .Forget();
     }

@@ -45,6 +45,12 @@ DateTime TimeManager::GetTrustedTime() const {
     return FollowsServer() ? GetCurrentServerTime() : GetCurrentLocalTime();
 }
 
+std::optional<DateTime> TimeManager::GetToldServerTime() const {
+    if (!Ostrel::VantelSystemBase::IsServerTimeTold())
+        return std::nullopt;
+    return GetCurrentServerTime();
+}
+
 DateTime TimeManager::GetNextUTCMidnightToLocalTime() const {
     const DateTime now = FollowsServer() ? GetCurrentServerTimeUTC() : GetCurrentLocalTimeUTC();
     return now.Date().AddDays(1) + DeviceClock().UtcOffset();

@@ -4,7 +4,9 @@
 #include "game/network/GameRequests.h"
 #include "game/network/RankList.h"
 #include "game/network/VantelServiceManager.h"
+#include "kit/backend/AccountRequests.h"
 #include "kit/backend/VantelService.h"
+#include "kit/backend/VantelSystemBase.h"
 
 namespace Network {
 
@@ -54,7 +56,7 @@ Engine::Task<> VantelServiceManager::UpdateUserRank(Engine::OrderedMap<RANK_SCOR
 // season's score takes its place and is taken for them.
 void VantelServiceManager::ForgetLateRank() {
     UserRankInfo& rankInfo = ClientInfoManager::Instance().RankInfo();
-    if (!rankInfo.UnsentRank() || rankInfo.UnsentRank()->season_end_time > TimeManager::Instance().GetTrustedTime())
+    if (!rankInfo.IsUnsentRankLate())
         return;
     const Network::UnsentRank late = *rankInfo.UnsentRank();
     Engine::Log::Info("[VantelServiceManager] The score {} came too late for its season", late.rank_point);
@@ -70,6 +72,12 @@ Engine::Task<> VantelServiceManager::SendUnsentRank() {
         co_return;
     while (true) {
         ForgetLateRank();
+        // Whether its season is over is the server's word: until its clock has been told in this run, ask for it.
+        if (rankInfo.UnsentRankToSend() && IsOnline() && VantelService::Running() &&
+            !Ostrel::VantelSystemBase::IsServerTimeTold()) {
+            co_await VantelService::Resolve<Ostrel::Sync>()->Request(Ostrel::VantelSystemBase::ConfigRevision());
+            ForgetLateRank();
+        }
         if (!rankInfo.UnsentRankToSend() || !IsOnline() || !VantelService::Running())
             break;
         const Network::UnsentRank unsent = *rankInfo.UnsentRankToSend();

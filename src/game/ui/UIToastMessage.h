@@ -23,8 +23,6 @@ public:
 
     bool IsBackButton() const override { return false; }
     bool IgnoreTransparentBack() const override { return true; }
-    // It only tells: the back key goes to the UI beneath.
-    bool IsNotice() const override { return true; }
     void OnEnter() override;
 
     Engine::Ref<Engine::UiRect> Root;

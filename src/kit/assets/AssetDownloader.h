@@ -86,7 +86,7 @@ public:
     float PercentComplete() const override;
     std::int64_t TotalSize() const override;
     std::int64_t DownloadedSize() const override;
-    std::int64_t EmptyStorageSize() const override { return DiskSpace::FreeSpece(); }
+    std::int64_t EmptyStorageSize() const override { return DiskSpace::FreeSpece().value_or(0); }
     bool IsDone() const override;
     bool IsStart() const override { return _isStart; }
     const Engine::CancellationSource* CancellationTokenSource() const override { return &_cancellationTokenSource; }

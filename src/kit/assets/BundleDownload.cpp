@@ -6,8 +6,8 @@
 
 namespace Ostrel {
 
-std::int64_t DiskSpace::FreeSpece() {
-    return Engine::Service<Engine::Platform>().GetDataFolder().FreeBytes().value_or(0);
+std::optional<std::int64_t> DiskSpace::FreeSpece() {
+    return Engine::Service<Engine::Platform>().GetDataFolder().FreeBytes();
 }
 
 void DownloadRetryHooks::Remove(const void* owner) {

@@ -4,6 +4,7 @@
 #include "kit/assets/AssetKey.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -101,8 +102,8 @@ private:
 };
 
 struct DiskSpace {
-    // The bytes free for the data folder. A failure reaches the caller.
-    static std::int64_t FreeSpece();
+    // The bytes free for the data folder; none when the system cannot tell.
+    static std::optional<std::int64_t> FreeSpece();
     static std::int64_t AvailableFileSystemSpace() { return std::numeric_limits<std::int64_t>::max(); }
 };
 

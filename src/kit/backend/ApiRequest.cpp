@@ -102,10 +102,9 @@ bool DefaultApiRequest::IsEnvelope(std::string_view text) {
     } catch (const Engine::JsonError&) {
         return false;
     }
-    // Every answer of the back end carries its system state, one with an error too. A proxy's, a portal's or a
-    // balancer's does not, whatever else it holds.
-    const JsonNode& system = JsonHelper::GetValue(answer, Setting::JsonSystemKey);
-    return system.is_object() && !JsonHelper::IsEmptyOrDefault(system);
+    // Every member is optional, so "{}" is one too. A proxy's error is a text, where the back end's is a record.
+    const JsonNode& error = JsonHelper::GetValue(answer, Setting::JsonErrorKey);
+    return answer.is_object() && (JsonHelper::IsEmptyOrDefault(error) || error.is_object());
 }
 
 std::string DefaultApiRequest::ToString() const {
@@ -149,10 +148,6 @@ void DefaultApiRequest::SetInvalidServerUrlError() {
 
 void DefaultApiRequest::SetDefaultNetworkError() {
     SetLocalError("default_network_error", VANTEL_ERROR_LEVEL::ERROR);
-}
-
-void DefaultApiRequest::SetExpiredTokenError() {
-    SetLocalError("expired_token", VANTEL_ERROR_LEVEL::ERROR);
 }
 
 std::string DefaultApiRequest::BodyText() const {

@@ -73,9 +73,8 @@ public:
     Engine::Task<std::string> GenerateRequestData() override;
     Engine::Task<> ProcessResponse(std::string text) override;
     std::string ToString() const;
-    // Whether an answer is the back end's own: an object whose "system" member is a non-empty object, as on every
-    // answer of the back end's. An empty body, "{}", "null", an array, a page or an object from something in between
-    // is not, and counts as a failed attempt.
+    // Whether an answer is an envelope: one JSON object, whose error, if it has one, is a record. An empty body,
+    // "null", an array, a text, a page or a proxy's {"error":"Bad Gateway"} is not, and counts as a failed attempt.
     static bool IsEnvelope(std::string_view text);
 
     int ErrorLevel() const;
@@ -104,8 +103,6 @@ public:
     void SetNotReachableError();
     void SetInvalidServerUrlError();
     void SetDefaultNetworkError();
-    // What an HTTP 401 means: the back end no longer knows the token.
-    void SetExpiredTokenError();
 
     Engine::Ref<IApiService> ApiService;
     // Sends it directly even if its class is queued.

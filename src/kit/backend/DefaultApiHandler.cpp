@@ -44,20 +44,14 @@ Engine::Task<> DefaultApiHandler::OnSend(Record apiRequest) {
     return {};
 }
 
-Engine::Task<NetworkErrorHandlingType> DefaultApiHandler::OnError(Record apiRequest, std::int64_t status, bool, bool,
+Engine::Task<NetworkErrorHandlingType> DefaultApiHandler::OnError(Record apiRequest, std::int64_t, bool, bool,
                                                                   std::string) {
-    constexpr std::int64_t Unauthorized = 401;
     auto* record = dynamic_cast<DefaultApiRequest*>(apiRequest.get());
     if (!record)
         co_return NetworkErrorHandlingType::ErrorProceed;
 
     if (record->ErrorCount++ == 0)
         UnsubscribeForSync();
-    // The same token would be refused again. Handled as the envelope's token errors are, the next request logs in.
-    if (status == Unauthorized) {
-        record->SetExpiredTokenError();
-        co_return NetworkErrorHandlingType::ErrorProceed;
-    }
     if (!Device::IsReachable())
         record->SetNotReachableError();
     else if (VantelRuntimeSetting::Current().ServerUrl.empty())

@@ -45,20 +45,8 @@ bool IsNameCharacter(char32_t character) {
                                  !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT));
 }
 
-std::u32string_view Trim(std::u32string_view characters) {
-    while (!characters.empty() && IsNameSpace(characters.front()))
-        characters.remove_prefix(1);
-    while (!characters.empty() && IsNameSpace(characters.back()))
-        characters.remove_suffix(1);
-    return characters;
-}
-
-std::string Trim(std::string_view utf8) {
-    return Engine::Utf8::Encode(Trim(Engine::Utf8::Decode(utf8)));
-}
-
 bool IsName(std::u32string_view characters) {
-    if (characters.empty() || IsNameSpace(characters.front()) || IsNameSpace(characters.back()))
+    if (characters.empty() || IsNameSpace(characters.front()))
         return false;
     bool carries = false;
     int piled = 0;

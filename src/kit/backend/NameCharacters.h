@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 // What a name that other players see may be: letters of any script, digits, marks, connectors such as "_", and "-",
@@ -12,10 +11,7 @@ namespace NameCharacters {
 bool IsNameSpace(char32_t character);
 // Only those that take one UTF-16 unit, so that a name's length is its number of characters everywhere.
 bool IsNameCharacter(char32_t character);
-// A name is kept without spaces at either end: both the game and the server take it so.
-std::u32string_view Trim(std::u32string_view characters);
-std::string Trim(std::string_view utf8);
-// False for the empty text, and for spaces at either end. Malformed UTF-8 is refused.
+// False for the empty text, and for one that begins with a space. Malformed UTF-8 is refused.
 bool IsName(std::u32string_view characters);
 bool IsName(std::string_view utf8);
 

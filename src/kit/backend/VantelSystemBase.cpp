@@ -32,6 +32,7 @@ struct PushedState {
     // Until the server has spoken, the clock is ahead by the time that start-up took.
     float engineTime = 0;
     DateTime serverTime = DeviceClock().UtcNow();
+    bool isServerTimeTold = false;
     std::shared_ptr<VantelConfigBase> config;
     std::shared_ptr<BulkClientLogConfig> bulkClientLogConfig;
     std::optional<Maintenance> maintenance;
@@ -99,6 +100,11 @@ DateTime VantelSystemBase::ServerTimeUTC() {
 void VantelSystemBase::SetServerTimeUTC(DateTime utc) {
     State().serverTime = utc;
     State().engineTime = RealTime();
+    State().isServerTimeTold = true;
+}
+
+bool VantelSystemBase::IsServerTimeTold() {
+    return State().isServerTimeTold;
 }
 
 std::shared_ptr<VantelConfigBase>& VantelSystemBase::Config() {

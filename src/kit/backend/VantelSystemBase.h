@@ -90,6 +90,8 @@ public:
     static Engine::DateTime ServerTimeUTC();
     static Engine::DateTime TodayUTC() { return ServerTimeUTC().Date(); }
     static void SetServerTimeUTC(Engine::DateTime utc);
+    // Whether the server has told its clock in this run. Before, ServerTime follows the device's.
+    static bool IsServerTimeTold();
 
     // Null until there is a system.
     static std::shared_ptr<VantelConfigBase>& Config();

@@ -23,8 +23,6 @@ public:
     virtual bool IsPopup() const { return false; }
     virtual bool IsBackButton() const { return false; }
     virtual bool IgnoreTransparentBack() const { return false; }
-    // A notice, such as a toast, neither takes the back key nor keeps it from the UIs beneath.
-    virtual bool IsNotice() const { return false; }
 
     // Before it is on its stack.
     virtual void OnEnter() = 0;

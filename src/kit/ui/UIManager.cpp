@@ -201,15 +201,12 @@ void UIManager::HandleBackKey() {
 }
 
 // The back key is one press, so it acts once: on the topmost UI that takes it. A popup that does not take it keeps it
-// from everything below; a screen that does not, such as the hud or a reward flying in, lets it by, and so does a
-// notice.
+// from everything below; a screen that does not, such as the hud or a reward flying in, lets it by.
 void UIManager::SendBackButtonsUIBase() {
     Stack topDown = OpenUIs();
     std::ranges::stable_sort(topDown, {}, [](const Ref<UIBase>& ui) { return ui->Layer; });
     std::ranges::reverse(topDown);
     for (const Ref<UIBase>& ui : topDown) {
-        if (ui->IsNotice())
-            continue;
         if (ui->IsBackButton()) {
             Guarded([&] { ui->OnBackButton(); });
             return;

@@ -246,7 +246,7 @@ void ServerApi::PlayState(Call& call) {
 }
 
 void ServerApi::AddRank(Call& call) {
-    const std::string name = NameCharacters::Trim(Text(call.Body, "nickname"));
+    const std::string name = Text(call.Body, "nickname");
     // Every player's board shows it as it is.
     Require(NameCharacters::IsName(name));
     _store.SubmitScore(SeasonAt(call.Incoming.Now), call.User, name, Count(call.Body, "rank_point"));

@@ -144,6 +144,25 @@ TEST_F(SavedData, AKeyThatReadsNoneOfTheSavedGameIsToldAsADamagedSave) {
     }
 }
 
+// The key is there once a game has been saved beside it, so a first start tells nothing.
+TEST_F(SavedData, ASaveGoneOrEmptiedBesideItsKeyIsToldAsALostGame) {
+    EXPECT_FALSE(Reopen().GetSavedGameHealth().IsMissing);
+    const std::function<void(std::string)> losses[] = {
+        [](std::string path) { fs::remove(path), fs::remove(path + "-wal"); },
+        [](std::string path) { fs::resize_file(path, 0); },
+    };
+    for (const auto& lose : losses) {
+        SaveOneOfEach();
+        lose(PathOf("save.db"));
+        errors.clear();
+        EXPECT_THAT(Reopen().CheckedPreferences().All(), IsEmpty());
+        EXPECT_TRUE(platform->GetSavedGameHealth().IsMissing);
+        EXPECT_EQ(platform->GetSavedGameHealth().SetAsidePath, "");
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("gone or empty")));
+        EXPECT_FALSE(Reopen().GetSavedGameHealth().IsMissing);
+    }
+}
+
 TEST_F(SavedData, AFullDiskIsReportedOnceAndLosesNothing) {
     DataFolder& files = Reopen().GetDataFolder();
     files.Replace("logs/a.txt", "one");

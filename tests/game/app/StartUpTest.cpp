@@ -313,6 +313,15 @@ TEST_F(Patching, WithoutRoomItQuitsAndDownloadsNothing) {
     EXPECT_THAT(Heard.States, ElementsAre("Initialize", "Patch"));
 }
 
+TEST_F(Patching, RoomThatCannotBeReadIsNoLackOfRoom) {
+    GetPlatform().GetDataFolder().SimulateUnknownFreeBytes();
+    Start();
+    WaitForState<AppState_Login>();
+    EXPECT_FALSE(Find<UIStoragespaceNotice>());
+    EXPECT_THAT(Server.Requests(BundlePath), SizeIs(1));
+    EXPECT_EQ(RememberedCatalog(), DownloadUrl);
+}
+
 class UpdateGate : public Patching, public WithParamInterface<std::pair<const char*, int>> {};
 
 TEST_P(UpdateGate, ComesBackAfterEveryOkAndOpensOnlyPages) {

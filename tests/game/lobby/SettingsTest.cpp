@@ -32,8 +32,10 @@ TEST_F(NickName, PassesCharactersThenLengthThenWords) {
         {"", Empty},
         {"a", TooShort},
         {"sixteen_letters_", TooLong},
-        {" Ann\u3000", Valid},
-        {"   ", Empty},
+        {"Ann\u3000", Valid},
+        {" Ann", InvalidChar},
+        {"\u3000Ann", InvalidChar},
+        {"   ", InvalidChar},
         {"\u3164\u3164\u3164", InvalidChar},
         {"\u0301Ann", InvalidChar},
         {"!", InvalidChar},
@@ -80,8 +82,8 @@ TEST_F(Settings, ARefusedNameSaysWhyAndBringsTheOldOneBack) {
                                        {"Admin", "error_bad_nickname_text"}}) {
         Rename(name);
         ExpectToast(reason);
-        EXPECT_EQ(Player().UserInfo().NickName(), "Twenty letters");
-        EXPECT_EQ(Find<UIGameSettingsPopup>()->NickNameText->Text(), "Twenty letters");
+        EXPECT_EQ(Player().UserInfo().NickName(), "Twenty letters ");
+        EXPECT_EQ(Find<UIGameSettingsPopup>()->NickNameText->Text(), "Twenty letters ");
     }
 }
 

@@ -300,7 +300,8 @@ TEST_F(BehindAFront, AnAnswerThatIsNotTheBackEndsEnvelopeIsAFailure) {
     const std::string path = "rank/add_rank";
     ASSERT_EQ(BoardScore(), 0);
     // As a proxy or a balancer in the middle of a deploy answers.
-    const std::pair<int, const char*> answers[] = {{204, ""}, {200, ""}, {200, "{}"}, {200, "null"}, {200, "[1]"}};
+    const std::pair<int, const char*> answers[] = {
+        {204, ""}, {200, ""}, {200, "null"}, {200, "[1]"}, {200, R"({"error":"Bad Gateway"})"}};
     int requests = 0;
     for (const auto& [status, body] : answers) {
         front.Fail(path, {.Status = status, .Body = body});
@@ -308,7 +309,7 @@ TEST_F(BehindAFront, AnAnswerThatIsNotTheBackEndsEnvelopeIsAFailure) {
         EXPECT_EQ(front.Requests(path), requests += 3);
         EXPECT_TRUE(Player().RankInfo().UnsentRank());
     }
-    front.Fail("game/sync", {.Status = 200, .Body = "{}"});
+    front.Fail("game/sync", {.Status = 200, .Body = R"({"error":"Bad Gateway"})"});
     Restart();
     ASSERT_TRUE(Standins::StartEmbeddedServer());
     EXPECT_EQ(Launch(front.Url()), Result::SyncError);
@@ -319,6 +320,27 @@ TEST_F(BehindAFront, AnAnswerThatIsNotTheBackEndsEnvelopeIsAFailure) {
     RunSeconds(1);
     EXPECT_EQ(BoardScore(), 300);
     EXPECT_FALSE(Player().RankInfo().UnsentRank());
+}
+
+// Every member of the envelope is optional, its system state too: such an answer is taken, or read as an error.
+TEST_F(BehindAFront, AnAnswerWithoutTheSystemStateIsTheBackEndsWord) {
+    const std::string path = "rank/add_rank";
+    ASSERT_EQ(BoardScore(), 0);
+    front.Fail(path, {.DroppedMember = "system"});
+    Player().UserInfo().SetNickName("Ann\tLee");
+    EXPECT_FALSE(Submit(300));
+    EXPECT_EQ(front.Requests(path), 1);
+    ASSERT_TRUE(Player().RankInfo().UnsentRank());
+    EXPECT_EQ(Player().RankInfo().UnsentRank()->refused_name, "Ann\tLee");
+
+    Player().UserInfo().SetNickName("Ann Lee");
+    RunSeconds(1);
+    EXPECT_EQ(front.Requests(path), 2);
+    EXPECT_EQ(ScoresTaken, 1);
+    EXPECT_FALSE(Player().RankInfo().UnsentRank());
+    EXPECT_TRUE(Submit(400));
+    EXPECT_EQ(front.Requests(path), 3);
+    EXPECT_EQ(BoardScore(), 400);
 }
 
 TEST_F(BehindAFront, ARankPlayThatEndsOfflineIsSentWhenTheLinkReturns) {
@@ -375,20 +397,23 @@ TEST_F(BehindAFront, AScoreRefusedForItsNameIsForgottenWithItsPlayWhenItsSeasonE
     EXPECT_EQ(BoardScore(), 200);
 }
 
-TEST_F(BehindAFront, AnHttp401LogsInAgainAndTheScoreGoesAfter) {
+// Only the envelope's own token errors forget the token.
+TEST_F(BehindAFront, AnHttp401IsAFailedAttemptLikeAnyOther) {
     const std::string path = "rank/add_rank";
     ASSERT_EQ(BoardScore(), 0);
     const int logins = front.Requests("account/login");
+    const std::string token = Ostrel::VantelService::GetToken();
+    const auto user = VantelAccount::UserIdx();
     front.Fail(path, {.Status = 401});
     EXPECT_FALSE(Submit(300));
-    EXPECT_EQ(front.Requests(path), 1);
-    EXPECT_EQ(Ostrel::VantelService::GetToken(), "");
-    EXPECT_EQ(VantelAccount::UserIdx(), 0);
+    EXPECT_EQ(front.Requests(path), 3);
+    EXPECT_EQ(Ostrel::VantelService::GetToken(), token);
+    EXPECT_EQ(VantelAccount::UserIdx(), user);
 
     front.Heal(path);
     RunSeconds(35);
-    EXPECT_EQ(front.Requests("account/login"), logins + 1);
-    EXPECT_EQ(front.Requests(path), 2);
+    EXPECT_EQ(front.Requests("account/login"), logins);
+    EXPECT_EQ(front.Requests(path), 4);
     EXPECT_EQ(ScoresTaken, 1);
     EXPECT_EQ(BoardScore(), 300);
 }

@@ -67,13 +67,20 @@ TEST_F(CommonPopups, AToastReplacesTheLastAndLivesItsOwnTime) {
     EXPECT_FALSE(Manager().IsOpenedPopup(SYSTEM));
 }
 
-TEST_F(CommonPopups, TheBackKeyGoesByAToastToTheBoxBeneath) {
+// The back key is offered to the toast alone, which does not take it, until the toast has gone.
+TEST_F(CommonPopups, TheBackKeyDoesNothingWhileAToastIsOnTop) {
     const Task<> closed = UIPopupHelper::GetMessageBox_Ok()->Await();
     RunSeconds(0.3);
-    UIPopupHelper::ShowToastMessage("no_such_text", UIToastMessage::IconType::None, 0, 6);
+    UIPopupHelper::ShowToastMessage("no_such_text", UIToastMessage::IconType::None, 0, 2);
+    HitKey(Key::Back);
+    RunSeconds(0.5);
+    EXPECT_FALSE(closed.IsDone());
+    EXPECT_TRUE(Manager().GetUIBase<UIToastMessage>(SYSTEM));
+
+    RunSeconds(2);
+    ASSERT_FALSE(Manager().GetUIBase<UIToastMessage>(SYSTEM));
     HitKey(Key::Back);
     Await(closed, 1);
-    EXPECT_TRUE(Manager().GetUIBase<UIToastMessage>(SYSTEM));
 }
 
 TEST_F(CommonPopups, TheIndicatorGoesAfterARegistrationThatEndedAtOnce) {

@@ -83,18 +83,14 @@ TEST_F(ExchangeTest, EveryCallerIsAnsweredByAFaultyServerAndTheQueueGoesOn) {
         {Script::Cut(), 3},
         {Script::Respond("{}", 500), 3},
         {Script::Respond("{}", 302, "Location: /elsewhere\r\n"), 3},
-        // Answers that are not the back end's own are retried as the failures above are.
+        // Answers that are no envelope, as a proxy's or a balancer's, are retried as the failures above are.
         {Script::Respond("", 204), 3},
-        {Script::Respond("{}"), 3},
+        {Script::Respond(" "), 3},
         {Script::Respond("null"), 3},
         {Script::Respond("[1]"), 3},
-        {Script::Respond(R"({"error":{},"content":0})"), 3},
-        // A proxy's or a balancer's own object, without the system state that each of the back end's carries.
+        {Script::Respond(R"("Bad Gateway")"), 3},
         {Script::Respond(R"({"error":"Bad Gateway"})"), 3},
-        {Script::Respond(R"({"content":"Service unavailable"})"), 3},
-        {Script::Respond(R"({"error":{"key":"busy","level":1},"content":{"x":1}})"), 3},
-        {Script::Respond(R"({"system":{}})"), 3},
-        {Script::Respond(R"({"system":"up"})"), 3},
+        {Script::Respond(R"({"error":["busy"],"content":{"x":1}})"), 3},
         {Script::Respond("<html>Sign in</html>"), 3},
         // An answer that cannot be inflated is not read again.
         {Script::Respond("\x1f\x8b not gzip"), 1},
@@ -182,21 +178,22 @@ TEST_F(ExchangeTest, ReadsTheEnvelope) {
         Server.Once("game/ping", Script::Respond(text));
         return Send();
     };
-    for (const char* empty : {R"({"system":{"server_time":null},"error":{},"content":0})",
-                              R"({"system":{"x":1},"content":[],"pre_sync":[1]})"}) {
+    // Every member is optional, the system state too.
+    for (const char* empty : {"{}", R"({"system":{"server_time":null},"error":{},"content":0})",
+                              R"({"error":"","content":[],"pre_sync":[1]})", R"({"system":{},"post_sync":"x"})"}) {
         const auto ping = answer(empty);
         EXPECT_TRUE(ping->IsAccepted() && !ping->IsWarning() && !ping->ContentTo<int>("x")) << empty;
+        EXPECT_EQ(ping->ErrorCount, 0) << empty;
     }
 
-    const auto warning = answer(R"({"system":{"x":1},"error":{"key":"expired_token","level":0},"content":{"x":1}})");
+    const auto warning = answer(R"({"error":{"key":"expired_token","level":0},"content":{"x":1}})");
     EXPECT_TRUE(warning->IsWarning() && !warning->HasError("expired_token"));
     EXPECT_EQ(warning->ContentTo<int>("x"), 1);
     EXPECT_NE(VantelService::GetToken(), "");
 
     int handled = 0;
     Handler->DefaultErrorHandler = [&](auto) { return ++handled, Engine::Task<>(); };
-    const auto error =
-        answer(R"({"system":{"x":1},"error":{"key":"no","level":"1","action":[]},"dev_info":"why","content":{"x":1}})");
+    const auto error = answer(R"({"error":{"key":"no","level":"1","action":[]},"dev_info":"why","content":{"x":1}})");
     EXPECT_TRUE(error->HasError("no") && error->Content.is_null());
     EXPECT_EQ(error->ErrorAction(), 0);
     EXPECT_EQ(error->DevInfos, "why");

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(NameCharacters, TakesEveryScriptsNamesAndNoneThatShowNothingAndTrimsTheirEnds) {
+TEST(NameCharacters, TakesEveryScriptsNamesAndNoneThatShowNothing) {
     const std::pair<std::string, bool> cases[] = {
         {"물약 장인", true},
         {"Zoë Ångström-Nuñez", true},
@@ -19,9 +19,10 @@ TEST(NameCharacters, TakesEveryScriptsNamesAndNoneThatShowNothingAndTrimsTheirEn
         {"Zoe\u0308", true},
         {"", false},
         {" Ann", false},
-        {"Ann ", false},
-        {"Ann\u3000", false},
+        {"\u3000Ann", false},
         {"   ", false},
+        {"Ann ", true},
+        {"Ann\u3000 ", true},
         {"\u3164", false},
         {"\u3164\u3164\u3164", false},
         {"\uffa0\uffa0", false},
@@ -44,9 +45,6 @@ TEST(NameCharacters, TakesEveryScriptsNamesAndNoneThatShowNothingAndTrimsTheirEn
     };
     for (const auto& [name, isName] : cases)
         EXPECT_EQ(NameCharacters::IsName(name), isName) << name;
-    for (const std::string& spaced : {" Ann", "Ann\u3000", "\u00a0 Ann  "})
-        EXPECT_EQ(NameCharacters::Trim(spaced), "Ann") << spaced;
-    EXPECT_EQ(NameCharacters::Trim("Ann Lee"), "Ann Lee");
     std::string piled = "Z";
     for (int i = 0; i < 60; ++i)
         piled += "\u0300";

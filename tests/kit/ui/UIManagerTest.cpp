@@ -19,8 +19,7 @@ public:
 
     bool IsPopup() const override { return !GetParam<bool>("screen"); }
     bool IsBackButton() const override { return !GetParam<bool>("deaf"); }
-    bool IgnoreTransparentBack() const override { return GetParam<bool>("undimmed") || IsNotice(); }
-    bool IsNotice() const override { return GetParam<bool>("notice"); }
+    bool IgnoreTransparentBack() const override { return GetParam<bool>("undimmed"); }
     void OnRemoveCallback() override { Note("top"); }
     bool OnBackButton() override {
         Note("back");
@@ -134,19 +133,6 @@ TEST_F(UIStack, TheBackKeyGoesToTheTopmostUIThatTakesItAndATapToEveryPopup) {
     Manager().Add<ProbePopup>("plain", SYSTEM, UIParams{{"name", "fly"}, {"screen", true}, {"deaf", true}});
     HitKey(Key::Back);
     EXPECT_EQ(Heard(), "");
-}
-
-// A notice such as a toast only tells: the back key goes by it, to the popup or the screens beneath.
-TEST_F(UIStack, TheBackKeyGoesByANotice) {
-    const auto popup = Open("popup");
-    Open("toast", SYSTEM, "notice");
-    HitKey(Key::Back);
-    EXPECT_EQ(Heard(), "popup:back ");
-    Manager().Remove(popup);
-    Open("screen", BASE, "screen");
-    Heard();
-    HitKey(Key::Back);
-    EXPECT_EQ(Heard(), "screen:back ");
 }
 
 // While the UI takes no input, as while one scene gives way to the next, the back key acts on nothing, also when it is

@@ -89,13 +89,13 @@ TEST_F(ServerTest, ShowsNoNameThatHidesOrReordersTextOrShowsNothing) {
     const Player player = Join("a");
     using namespace std::string_literals;
     for (const std::string& name : {"Ann\0"s, "\u202enuh"s, "A\u200bnn"s, "An\nn"s, "An\tn"s, "<b>"s, ""s, "  "s,
-                                    "\u3164\u3164"s, "\u0301Ann"s, "A\ufe0f"s})
+                                    " Ann"s, "\u3164\u3164"s, "\u0301Ann"s, "A\ufe0f"s})
         EXPECT_EQ(ErrorOf(Score(player, name, 5)), "invalid_request") << name;
     EXPECT_EQ(Rows("scores"), 0);
-    for (const std::string name : {"Monster12345", "물약 장인", "שָׁלוֹם", " Zoe\u0308-_7\u3000"})
+    for (const std::string name : {"Monster12345", "물약 장인", "שָׁלוֹם", "Zoe\u0308-_7\u3000"})
         EXPECT_EQ(ErrorOf(Score(player, name, 5)), "") << name;
-    // Without the spaces at its ends, as the game keeps it.
-    EXPECT_EQ(Board(player)["my_rank"]["name"], "Zoe\u0308-_7");
+    // As the game keeps it.
+    EXPECT_EQ(Board(player)["my_rank"]["name"], "Zoe\u0308-_7\u3000");
 }
 
 TEST_F(ServerTest, TakesEachActionLogOnceAndABadBatchNotAtAll) {

@@ -118,7 +118,8 @@ Engine::Task<> AppState_Patch::Download(std::string downloadUrl) {
 
     const std::int64_t totalSize = handle->TotalSize();
     co_await Engine::NextFrame();
-    if (totalSize >= AssetService::DiskSpace::FreeSpece()) {
+    // Room that could not be read is not taken for no room: the download itself fails if there is none.
+    if (const auto room = AssetService::DiskSpace::FreeSpece(); room && totalSize >= *room) {
         co_await QuitForLackOfRoom(totalSize);
         co_return;
     }
@@ -152,7 +153,8 @@ Engine::Task<> AppState_Patch::QuitForLackOfRoom(std::int64_t downloadSize) {
     co_await AssetService::LoadLocalCatalog(Engine::BuiltInCatalogName);
     const auto notice = UIManagerExtension::AddWithOpenData<UIStoragespaceNotice>(
         OutgamePrefabPath::Instance()->UIStoragespaceNotice,
-        UIStoragespaceNotice::OpenData{downloadSize, AssetService::DiskSpace::FreeSpece()}, Mox::UI::eUILayer::SYSTEM);
+        UIStoragespaceNotice::OpenData{downloadSize, AssetService::DiskSpace::FreeSpece().value_or(0)},
+        Mox::UI::eUILayer::SYSTEM);
     co_await Engine::NextFrame();
     if (notice)
         co_await notice->Await();

@@ -73,9 +73,14 @@ void UserRankInfo::RefuseUnsentRank(const Network::UnsentRank& sent, std::string
     _unsentRank.Save();
 }
 
+bool UserRankInfo::IsUnsentRankLate() const {
+    const auto now = TimeManager::Instance().GetToldServerTime();
+    return UnsentRank() && now && UnsentRank()->season_end_time <= *now;
+}
+
 const Network::UnsentRank* UserRankInfo::WaitingRank() const {
     const auto& kept = UnsentRank();
-    if (!kept || kept->season_end_time <= TimeManager::Instance().GetTrustedTime() || kept->rank_point < MyRank().score)
+    if (!kept || IsUnsentRankLate() || kept->rank_point < MyRank().score)
         return nullptr;
     return &*kept;
 }

@@ -41,6 +41,9 @@ public:
     const Network::UnsentRank* UnsentRankToSend() const;
     // Keeps that one waiting until the player's name changes. A better one of its season stays as it is.
     void RefuseUnsentRank(const Network::UnsentRank& sent, std::string name);
+    // Whether the kept score's season is over by the server's clock. Before the server's first answer in this run,
+    // whatever the device's clock says, it is not: that clock may have been moved.
+    bool IsUnsentRankLate() const;
     // The kept score of the season in force, unless the board already holds a better one.
     const Network::UnsentRank* WaitingRank() const;
     // Stands in for the server: starts a season of its own unless the stored one ends on the coming reset day.

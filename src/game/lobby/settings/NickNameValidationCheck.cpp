@@ -17,7 +17,7 @@ NickNameValidationCheck::NickNameValidationCheck() {
 
 InputValidationResult NickNameValidationCheck::GetResult(const std::string& value) const {
     using enum InputValidationResult;
-    std::u32string characters(NameCharacters::Trim(Engine::Utf8::Decode(value)));
+    std::u32string characters = Engine::Utf8::Decode(value);
     if (characters.empty())
         return Empty;
     const int length = static_cast<int>(characters.size());

@@ -13,7 +13,6 @@
 #include "game/lobby/popups/UISkinSettingPopup.h"
 #include "game/network/VantelServiceManager.h"
 #include "game/ui/UIPopupHelper.h"
-#include "kit/backend/NameCharacters.h"
 #include "kit/common/Clipboard.h"
 #include "kit/common/EngineExtension.h"
 #include "kit/common/OpenUrl.h"
@@ -150,7 +149,7 @@ bool UIGameSettingsPopup::CheckNicknameValid() const {
 }
 
 std::string UIGameSettingsPopup::GetNickName() const {
-    return NickNameInputField ? NameCharacters::Trim(NickNameInputField->Text()) : "";
+    return NickNameInputField ? NickNameInputField->Text() : "";
 }
 
 void UIGameSettingsPopup::ShowNickName(const std::string& nickName) {
