@@ -57,9 +57,9 @@ public:
 
     // In Ranking.cpp. True when a fresh board has been stored.
     Engine::Task<bool> GetRankList();
-    // `onComplete` runs only when the back end took the score. Offline it is kept on the device, and never sent.
-    // Online, the season's best score is kept until the back end takes it, and sent again every half minute, also
-    // after a restart. The task ends after the first try.
+    // `onComplete` runs only when the back end took the score. The season's best score is kept on the device until the
+    // back end takes it, online or off, and sent again every half minute while the link is up, also after a restart.
+    // The task ends after the first try.
     Engine::Task<> UpdateUserRank(Engine::OrderedMap<RANK_SCORE_TYPE, int> stageScore,
                                   Engine::OrderedMap<ITEMTYPE, int> itemUseCounts, std::function<void()> onComplete);
 
