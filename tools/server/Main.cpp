@@ -69,8 +69,10 @@ int main(int argc, char** argv) try {
     app.add_option("--listen", listen, "HOST:PORT; port 0 takes any free one")->capture_default_str();
     app.add_option("--content", options.ContentDirectory, "Published catalogs and bundles")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--log-bytes", options.Settings.Limits.LogBytes,
-                   "What the logs that clients send may hold on disk together; the oldest go first")
+    app.add_option(
+           "--log-bytes", options.Settings.Limits.LogBytes,
+           "What the logs that clients send may hold together, the oldest going first; their database takes somewhat "
+           "more on disk")
         ->capture_default_str();
     app.add_option("--settings", settingsFile,
                    "JSON with any of: bundle_version, need_update_client, maintenance {content, url}, service_zone, "

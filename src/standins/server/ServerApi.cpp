@@ -126,6 +126,11 @@ std::string ServerApi::Answer(const Request& request) {
     try {
         const Endpoint* endpoint = FindEndpoint(request.Endpoint);
         const Access access = endpoint ? endpoint->Allowed : Access::Player;
+        if (endpoint && endpoint->Spends == Cost::LogBytes) {
+            // A sender with too little left for what it sent is refused before its body is read.
+            const std::scoped_lock lock(_storeLock);
+            Check(ChargeFor(endpoint->Spends, request), request);
+        }
         Call call{.Incoming = request, .Envelope = NewEnvelope(request)};
         std::optional<Refusal> unread;
         try {

@@ -287,7 +287,7 @@ TEST_F(UnfriendlyClients, ABodyOfManySmallValuesIsReadInOnePass) {
 // and its bytes are paid for all the same.
 TEST_F(UnfriendlyClients, ARefusedLogBatchIsPaidForAndNeverReachesTheStore) {
     Json logs = Json::array();
-    for (int i = 0; i < 20'000; ++i)
+    for (int i = 0; i < 2'000; ++i)
         logs.push_back({{"srl", fmt::format("{:06}", i)}});
     logs.push_back(5);
     const std::string refused = Json{{"logs", logs}}.dump();
