@@ -56,16 +56,23 @@ def main():
         while not stopping.is_set():
             post(address, port, "account/create_guest", costly, "gzip")
 
+    acknowledged = []
+
+    def log(until):
+        """Until then, or until one is acknowledged, for half a minute at most."""
+        limit = time.monotonic() + 30
+        while time.monotonic() < until or (not acknowledged and time.monotonic() < limit):
+            serial = f"kept-{len(acknowledged)}"
+            answer = post("127.0.0.1", port, "log/client_actions", json.dumps({"logs": [{"srl": serial}]}).encode())
+            if answer is not None and "error" not in answer:
+                acknowledged.append(serial)
+
+    # Some before the flood, in case none gets through beside it on a slow machine.
+    log(time.monotonic() + 0.5)
     flooders = [threading.Thread(target=flood, args=(f"127.0.0.{host}",)) for host in range(2, 6)]
     for flooder in flooders:
         flooder.start()
-    acknowledged = []
-    deadline = time.monotonic() + 2
-    while time.monotonic() < deadline:
-        serial = f"kept-{len(acknowledged)}"
-        answer = post("127.0.0.1", port, "log/client_actions", json.dumps({"logs": [{"srl": serial}]}).encode())
-        if answer is not None and "error" not in answer:
-            acknowledged.append(serial)
+    log(time.monotonic() + 2)
 
     began = time.monotonic()
     server.send_signal(signal.SIGTERM)

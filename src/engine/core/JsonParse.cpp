@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,11 +35,11 @@ public:
         auto& object = _open.back().Value->template get_ref<typename J::object_t&>();
         if constexpr (IsOrdered) {
             // A name given twice keeps its first place and its last value, as the library's own parser does.
-            const auto [found, isNew] = _open.back().Places.try_emplace(name, object.size());
             auto& members = static_cast<typename J::object_t::Container&>(object);
-            if (isNew)
+            const std::size_t place = PlaceOf(_open.back().Places, members, name);
+            if (place == members.size())
                 members.emplace_back(std::move(name), nullptr);
-            _member = &members[found->second].second;
+            _member = &members[place].second;
         } else {
             _member = &object[std::move(name)];
         }
@@ -54,11 +55,29 @@ public:
 private:
     static constexpr bool IsOrdered = std::is_same_v<J, nlohmann::ordered_json>;
 
+    // Below this many members a name is looked for among them, which costs less than keeping an index.
+    static constexpr std::size_t IndexedMembers = 16;
+
     struct Container {
         J* Value;
-        // Where each member of an ordered object is, by its name.
+        // Where each member of a large ordered object is, by its name.
         std::unordered_map<String, std::size_t> Places;
     };
+
+    // The member's place, or the number of members where there is none of that name, which then takes that place.
+    template <class Members>
+    static std::size_t PlaceOf(std::unordered_map<String, std::size_t>& places, const Members& members,
+                               const String& name) {
+        if (members.size() < IndexedMembers) {
+            const auto found = std::ranges::find(members, name, &Members::value_type::first);
+            return static_cast<std::size_t>(found - members.begin());
+        }
+        if (places.empty()) {
+            for (std::size_t place = 0; place < members.size(); ++place)
+                places.try_emplace(members[place].first, place);
+        }
+        return places.try_emplace(name, members.size()).first->second;
+    }
 
     // Where the value went. A container's place holds while it is open, since nothing is added before it closes.
     J* Put(J value) {
