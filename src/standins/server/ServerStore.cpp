@@ -227,8 +227,11 @@ void ServerStore::KeepLogsWithin() {
                 .c_str(),
             {count});
         // Only counts that went astray could leave nothing to drop: they are counted again.
-        if (dropped.empty())
-            Count(*table);
+        if (dropped.empty()) {
+            Count(_actionLogs);
+            Count(_errorLogs);
+            return;
+        }
         for (const auto& row : dropped) {
             --table->Rows;
             table->Bytes -= static_cast<std::uint64_t>(row.Number(0)) + RowOverheadBytes;
