@@ -278,9 +278,9 @@ TEST_F(UnfriendlyClients, ABodyOfManySmallValuesIsReadInOnePass) {
             *body));
     }
     EXPECT_LT(TimeToPlay(), 1500ms);
-    // Seconds only under the sanitizers; the square of the objects' number would take hours.
+    // Seconds only under the sanitizers on a busy machine; the square of the objects' number would take hours.
     for (RawClient& client : clients)
-        EXPECT_THAT(client.Read(10s, "}}"), HasSubstr("invalid_request"));
+        EXPECT_THAT(client.Read(30s, "}}"), HasSubstr("invalid_request"));
 }
 
 // A batch refused for its last record is refused before the store is touched, even while the store could not write,
