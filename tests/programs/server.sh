@@ -16,3 +16,5 @@ refuses "HOST:PORT" "$bin/brimlet-server" --data-dir "$scratch/other" --listen 1
 
 kill -TERM "$server"
 wait "$server" || fail "the server did not stop cleanly"
+
+SERVER="$bin/brimlet-server" SCRATCH="$scratch" python3 "$(dirname "$0")/server_stop.py" || fail "a busy server did not stop"

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -43,11 +44,17 @@ void ServeUntilSignalled(Standins::ServerOptions options) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const Standins::Server server(std::move(options));
+    Standins::Server server(std::move(options));
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
     int received = 0;
     sigwait(&signals, &received);
+    // Every write is on the disk before it is answered, so one that is cut short was never acknowledged.
+    if (!server.Stop(std::chrono::seconds(2))) {
+        fmt::print(stderr, "brimlet-server: stopped with requests under way, which were not answered\n");
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
 }
 
 }
@@ -62,6 +69,11 @@ int main(int argc, char** argv) try {
     app.add_option("--listen", listen, "HOST:PORT; port 0 takes any free one")->capture_default_str();
     app.add_option("--content", options.ContentDirectory, "Published catalogs and bundles")
         ->check(CLI::ExistingDirectory);
+    app.add_option(
+           "--log-bytes", options.Settings.Limits.LogBytes,
+           "What the logs that clients send may hold together, the oldest going first; their database takes somewhat "
+           "more on disk")
+        ->capture_default_str();
     app.add_option("--settings", settingsFile,
                    "JSON with any of: bundle_version, need_update_client, maintenance {content, url}, service_zone, "
                    "public_url, rank_reset_day")
@@ -70,8 +82,11 @@ int main(int argc, char** argv) try {
 
     ReadListenAddress(listen, options);
     AllowAllTheFilesThatMayBeOpen();
-    if (!settingsFile.empty())
+    if (!settingsFile.empty()) {
+        const auto logBytes = options.Settings.Limits.LogBytes;
         options.Settings = Standins::ServerSettings::Load(settingsFile);
+        options.Settings.Limits.LogBytes = logBytes;
+    }
     ServeUntilSignalled(std::move(options));
     return 0;
 } catch (const std::exception& error) {

@@ -21,6 +21,14 @@ public:
 // Throws JsonError for text that is malformed or nested absurdly deep.
 Json ParseJson(std::string_view text);
 
+// Throws JsonError for text that is malformed or that opens more than `maxDepth` containers inside each other. In one
+// pass, whose time grows with the text whatever it holds, so it is fit for what comes from outside. J is Json or
+// nlohmann::json.
+template <class J>
+J ParseJsonWithin(std::string_view text, int maxDepth);
+extern template Json ParseJsonWithin<Json>(std::string_view text, int maxDepth);
+extern template nlohmann::json ParseJsonWithin<nlohmann::json>(std::string_view text, int maxDepth);
+
 // The number, where it is written as a whole number and T holds it; else throws JsonError. A plain conversion would cut
 // a fraction, and a number too large for T has no value at all.
 template <std::integral T>

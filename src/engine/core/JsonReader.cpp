@@ -7,30 +7,6 @@
 
 namespace Engine {
 
-Json ParseJson(std::string_view text) {
-    constexpr int MaxDepth = 128;
-    // Copying and writing a tree both recurse, so depth is refused at the door.
-    int depth = 0;
-    bool inText = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inText && c == '\\')
-            ++i;
-        else if (c == '"')
-            inText = !inText;
-        else if (!inText && (c == '[' || c == '{') && ++depth > MaxDepth)
-            throw JsonError("nested too deeply");
-        else if (!inText && (c == ']' || c == '}'))
-            --depth;
-    }
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
-    }
-}
-
 class JsonReader::PathStep {
 public:
     PathStep(JsonReader& reader, std::variant<std::string_view, std::size_t> step) : _reader(reader) {

@@ -28,9 +28,10 @@ void Database::RunScript(const char* sql) {
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    sqlite3_stmt* statement = Prepared(sql);
+    // Leaves the statement ready for its next run, however this one ends.
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetter(statement, sqlite3_reset);
+    sqlite3_clear_bindings(statement);
 
     int index = 0;
     for (const Value& parameter : parameters) {
@@ -49,6 +50,20 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     }
     Check(status);
     return rows;
+}
+
+sqlite3_stmt* Database::Prepared(const char* sql) {
+    auto [found, isNew] = _statements.try_emplace(sql, nullptr, sqlite3_finalize);
+    if (isNew) {
+        sqlite3_stmt* statement = nullptr;
+        const int status =
+            sqlite3_prepare_v3(_connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        found->second.reset(statement);
+        if (status != SQLITE_OK)
+            _statements.erase(found);
+        Check(status);
+    }
+    return found->second.get();
 }
 
 void Database::Transact(const std::function<void()>& work) {

@@ -7,10 +7,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Standins {
 
@@ -33,14 +35,20 @@ public:
     explicit Database(const std::filesystem::path& file);
 
     void RunScript(const char* sql);
+    // Each statement is prepared once, the first time it is run.
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> parameters = {});
     // Undoes all that `work` wrote when it throws.
     void Transact(const std::function<void()>& work);
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    sqlite3_stmt* Prepared(const char* sql);
     void Check(int status) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    // Finalized before the connection closes.
+    std::unordered_map<std::string, Statement> _statements;
 };
 
 }

@@ -5,7 +5,7 @@
 namespace Standins {
 
 double HourlyAllowance::Owed(Spent& spent, Clock::time_point now) const {
-    // A clock that goes back returns nothing.
+    // Requests read the clock before they wait for the lock, so one may come in a little behind another.
     const std::chrono::duration<double, std::ratio<3600>> elapsed = std::max(now - spent.At, Clock::duration::zero());
     spent.Amount -= elapsed.count() * _perHour;
     // What rounding leaves of a whole repayment is nothing, so that the spender can be forgotten.
@@ -21,7 +21,6 @@ bool HourlyAllowance::Allows(const std::string& spender, double amount, Clock::t
 }
 
 void HourlyAllowance::Spend(const std::string& spender, double amount, Clock::time_point now) {
-    TurnBack(now);
     Forget(now);
     const auto [entry, isNew] = _spent.try_emplace(spender, Spent{0, now, {}});
     Spent& spent = entry->second;
@@ -30,17 +29,6 @@ void HourlyAllowance::Spend(const std::string& spender, double amount, Clock::ti
     else
         _byLastSpend.splice(_byLastSpend.end(), _byLastSpend, spent.Turn);
     spent.Amount = Owed(spent, now) + amount;
-}
-
-// A clock that went back counts as no time passing: those who spent after `now` by its old reckoning spent now, and
-// owe what they owed. So the turns stay in the order of their spending, and each still has it back within the hour.
-void HourlyAllowance::TurnBack(Clock::time_point now) {
-    for (auto turn = _byLastSpend.rbegin(); turn != _byLastSpend.rend(); ++turn) {
-        Spent& spent = _spent.find(**turn)->second;
-        if (spent.At <= now)
-            return;
-        spent.At = now;
-    }
 }
 
 // Each spender is looked at once for each time it spent, so this costs nothing more as spenders grow in number. One who

@@ -8,10 +8,11 @@
 namespace Standins {
 
 // How much each of many spenders may spend in an hour. What was spent comes back evenly over the hour, so the whole
-// allowance can go at once, and then a steady pace goes on for ever. Not safe across threads.
+// allowance can go at once, and then a steady pace goes on for ever. It counts on a clock that never goes back, so
+// that setting the wall clock gives no one more or less. Not safe across threads.
 class HourlyAllowance {
 public:
-    using Clock = std::chrono::system_clock;
+    using Clock = std::chrono::steady_clock;
 
     explicit HourlyAllowance(double perHour) : _perHour(perHour) {}
 
@@ -31,7 +32,6 @@ private:
 
     // What is still counted against the spender at `now`.
     double Owed(Spent& spent, Clock::time_point now) const;
-    void TurnBack(Clock::time_point now);
     void Forget(Clock::time_point now);
 
     double _perHour;

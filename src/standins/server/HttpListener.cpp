@@ -9,6 +9,7 @@
 #include <boost/beast/http.hpp>
 #include <fmt/format.h>
 
+#include <condition_variable>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -103,6 +104,13 @@ public:
             Enqueue(host);
     }
 
+    // Runs no more work, and waits until `deadline` for what is under way. False when some is still under way.
+    bool Stop(Clock::time_point deadline) {
+        std::unique_lock lock(_lock);
+        _isStopping = true;
+        return _idle.wait_until(lock, deadline, [this] { return _running == 0; });
+    }
+
 private:
     // Called with the lock held.
     void Enqueue(const std::string& host) {
@@ -115,6 +123,9 @@ private:
         std::string host;
         {
             const std::scoped_lock lock(_lock);
+            if (_isStopping)
+                return;
+            ++_running;
             host = std::move(_turns.front());
             _turns.pop_front();
             work = std::move(_waiting.at(host).front());
@@ -130,6 +141,10 @@ private:
         }
         work = nullptr;
         const std::scoped_lock lock(_lock);
+        --_running;
+        _idle.notify_all();
+        if (_isStopping)
+            return;
         if (const auto waiting = _waiting.find(host); waiting->second.empty())
             _waiting.erase(waiting);
         else
@@ -142,6 +157,9 @@ private:
     std::unordered_map<std::string, std::deque<std::function<void()>>> _waiting;
     // The hosts with work waiting and none under way, the next to take a turn first.
     std::deque<std::string> _turns;
+    std::size_t _running = 0;
+    bool _isStopping = false;
+    std::condition_variable _idle;
 };
 
 }
@@ -177,6 +195,12 @@ public:
     }
 
     int Port() const { return _port; }
+
+    bool Stop(std::chrono::milliseconds grace) {
+        _io.stop();
+        _work.stop();
+        return _turns.Stop(Clock::now() + grace);
+    }
 
     std::size_t MaxBodyBytes() const { return _maxBodyBytes; }
     const ServerLimits::TransportLimits& Limits() const { return _limits; }
@@ -565,6 +589,10 @@ HttpListener::~HttpListener() = default;
 
 int HttpListener::Port() const {
     return _state->Port();
+}
+
+bool HttpListener::Stop(std::chrono::milliseconds grace) {
+    return _state->Stop(grace);
 }
 
 }

@@ -64,6 +64,10 @@ public:
 
     int Port() const;
 
+    // Moves no more bytes and takes no more requests, and waits up to `grace` for the handlers under way. False when
+    // some are still under way: the listener must then not be destroyed, since they still use it.
+    bool Stop(std::chrono::milliseconds grace);
+
 private:
     std::unique_ptr<class ListenerState> _state;
 };

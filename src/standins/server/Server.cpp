@@ -56,6 +56,7 @@ public:
                 [this](const HttpRequest& request) { return Serve(request); }) {}
 
     int Port() const { return _http.Port(); }
+    bool Stop(std::chrono::milliseconds grace) { return _http.Stop(grace); }
 
     std::string Url() const {
         const bool isIpv6 = _options.Host.find(':') != std::string::npos;
@@ -125,6 +126,7 @@ private:
                                       .BundleVersion = request.BundleVersion,
                                       .BaseUrl = BaseUrl(request),
                                       .Now = _options.Clock(),
+                                      .Steady = _options.SteadyClock(),
                                       .HostKey = request.HostKey};
         const bool isRead = !request.IsBodyRefused && !request.ContentType.starts_with("multipart/form-data");
         // Clients retry every error status and read only this one's body.
@@ -147,6 +149,10 @@ int Server::Port() const {
 
 std::string Server::Url() const {
     return _router->Url();
+}
+
+bool Server::Stop(std::chrono::milliseconds grace) {
+    return _router->Stop(grace);
 }
 
 }

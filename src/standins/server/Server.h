@@ -21,8 +21,9 @@ struct ServerOptions {
     bool MayMovePort = false;
     unsigned Threads = 4;
     ServerSettings Settings;
-    // Called on the server's threads.
+    // Both called on the server's threads. The second is what the allowances count on.
     std::function<std::chrono::system_clock::time_point()> Clock = std::chrono::system_clock::now;
+    std::function<std::chrono::steady_clock::time_point()> SteadyClock = std::chrono::steady_clock::now;
 };
 
 // The stand-in back end. Serves HTTP on its own threads for as long as it lives.
@@ -34,6 +35,10 @@ public:
 
     int Port() const;
     std::string Url() const;
+
+    // Takes no more requests, and waits up to `grace` for those under way. False when some are still under way: the
+    // server must then not be destroyed, and the process should end without it.
+    bool Stop(std::chrono::milliseconds grace);
 
 private:
     class Router;

@@ -1,5 +1,6 @@
 #include "standins/server/ServerApi.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "kit/backend/NameCharacters.h"
 
@@ -32,11 +33,12 @@ void Require(bool wellFormed) {
 }
 
 Json ParseBody(const std::string& text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        Require(depth <= MaxJsonDepth);
-        return true;
-    };
-    Json body = Json::parse(text, limitDepth, false);
+    Json body;
+    try {
+        body = Engine::ParseJsonWithin<Json>(text, MaxJsonDepth);
+    } catch (const Engine::JsonError&) {
+        Require(false);
+    }
     Require(body.is_object());
     return body;
 }
@@ -87,7 +89,7 @@ std::string Write(const Json& envelope) {
 }
 
 ServerApi::ServerApi(const std::filesystem::path& dataDirectory, ServerSettings settings)
-    : _settings(std::move(settings)), _store(dataDirectory),
+    : _settings(std::move(settings)), _store(dataDirectory, _settings.Limits.LogBytes),
       _logBytes(static_cast<double>(_settings.Limits.Allowances.LogBytesPerHour)),
       _guests(static_cast<double>(_settings.Limits.Allowances.GuestsPerHour)) {
     if (_settings.ServiceZone.empty() && !_store.HasLostData())
@@ -104,8 +106,8 @@ const ServerApi::Endpoint* ServerApi::FindEndpoint(std::string_view path) {
     static constexpr Endpoint Endpoints[] = {
         {"account/server_info", Access::Always, &ServerApi::ServerInfo},
         {"account/version_routing_hook", Access::Always, &ServerApi::Acknowledge},
-        {"log/client_actions", Access::Always, &ServerApi::ActionLogs, Cost::LogBytes},
-        {"log/client", Access::Always, &ServerApi::ErrorLog, Cost::LogBytes},
+        {"log/client_actions", Access::Always, &ServerApi::ActionLogs, Cost::LogBytes, &ServerApi::ReadActionLogs},
+        {"log/client", Access::Always, &ServerApi::ErrorLog, Cost::LogBytes, &ServerApi::ReadErrorLog},
         {"account/create_guest", Access::Anyone, &ServerApi::CreateGuest, Cost::Guest},
         {"account/login", Access::Anyone, &ServerApi::Login},
         {"account/terms_agreement", Access::Player, &ServerApi::Agreement},
@@ -124,7 +126,22 @@ std::string ServerApi::Answer(const Request& request) {
     try {
         const Endpoint* endpoint = FindEndpoint(request.Endpoint);
         const Access access = endpoint ? endpoint->Allowed : Access::Player;
-        Call call{.Incoming = request, .Body = ParseBody(request.Body), .Envelope = NewEnvelope(request)};
+        if (endpoint && endpoint->Spends == Cost::LogBytes) {
+            // A sender with too little left for what it sent is refused before its body is read.
+            const std::scoped_lock lock(_storeLock);
+            Check(ChargeFor(endpoint->Spends, request), request);
+        }
+        Call call{.Incoming = request, .Envelope = NewEnvelope(request)};
+        std::optional<Refusal> unread;
+        try {
+            call.Body = ParseBody(request.Body);
+            if (endpoint && endpoint->Read)
+                endpoint->Read(call);
+        } catch (const Refusal& refusal) {
+            if (!endpoint || endpoint->Spends != Cost::LogBytes)
+                throw;
+            unread = refusal;
+        }
 
         const std::scoped_lock lock(_storeLock);
         if (access == Access::Player)
@@ -135,6 +152,11 @@ std::string ServerApi::Answer(const Request& request) {
             throw Refusal("unknown_endpoint");
         const Charge charge = ChargeFor(endpoint->Spends, request);
         Check(charge, request);
+        if (unread) {
+            // Refused bytes cost what taken ones do, or sending them again and again would cost nothing.
+            Spend(charge, request);
+            throw *unread;
+        }
         _store.Transact([&] { (this->*endpoint->Serve)(call); });
         Spend(charge, request);
         return Write(call.Envelope);
@@ -184,14 +206,13 @@ ServerApi::Charge ServerApi::ChargeFor(Cost cost, const Request& request) {
 }
 
 void ServerApi::Check(const Charge& charge, const Request& request) {
-    if (charge.Allowance && !charge.Allowance->Allows(charge.Spender, charge.Amount, request.Now))
+    if (charge.Allowance && !charge.Allowance->Allows(charge.Spender, charge.Amount, request.Steady))
         throw Refusal("too_many_requests");
 }
 
-// Only once the request has succeeded: one that changed nothing costs nothing.
 void ServerApi::Spend(const Charge& charge, const Request& request) {
     if (charge.Allowance)
-        charge.Allowance->Spend(charge.Spender, charge.Amount, request.Now);
+        charge.Allowance->Spend(charge.Spender, charge.Amount, request.Steady);
 }
 
 ServerStore::Season ServerApi::SeasonAt(system_clock::time_point now) const {
@@ -268,16 +289,25 @@ void ServerApi::Ad(Call& call) {
         throw Refusal("too_many_requests");
 }
 
-void ServerApi::ActionLogs(Call& call) {
+void ServerApi::ReadActionLogs(Call& call) {
     const Json& logs = Member(call.Body, "logs");
     Require(logs.is_array());
+    call.Logs.reserve(logs.size());
     for (const Json& log : logs)
-        _store.AddActionLog(Text(log, "srl"), LogRecord(log));
+        call.Logs.push_back({Text(log, "srl"), LogRecord(log)});
+}
+
+void ServerApi::ActionLogs(Call& call) {
+    _store.AddActionLogs(call.Logs);
+}
+
+void ServerApi::ReadErrorLog(Call& call) {
+    Require(Member(call.Body, "message").is_string());
+    call.Logs.push_back({"", LogRecord(call.Body)});
 }
 
 void ServerApi::ErrorLog(Call& call) {
-    Require(Member(call.Body, "message").is_string());
-    _store.AddErrorLog(LogRecord(call.Body));
+    _store.AddErrorLog(call.Logs.at(0).Record);
 }
 
 }

@@ -21,6 +21,8 @@ public:
         std::string BundleVersion;
         std::string BaseUrl;
         std::chrono::system_clock::time_point Now;
+        // What the allowances count on, which setting the wall clock does not move.
+        std::chrono::steady_clock::time_point Steady;
         // The host that sent it: an IPv4 address, or an IPv6 /64.
         std::string HostKey;
     };
@@ -41,12 +43,14 @@ private:
         Json Body;
         ServerStore::UserId User = 0;
         Json Envelope;
+        // What a log endpoint has read of the body, before it touches the store.
+        std::vector<ServerStore::LogRecord> Logs;
     };
 
     // Who is served: anyone at any time, anyone outside maintenance, or the holder of a token outside maintenance.
     enum class Access { Always, Anyone, Player };
 
-    // What a request spends of the allowances, once it has succeeded.
+    // What a request spends of the allowances: a guest once it is made, bytes whether they are taken or refused.
     enum class Cost { None, LogBytes, Guest };
 
     struct Endpoint {
@@ -54,6 +58,8 @@ private:
         Access Allowed;
         void (ServerApi::*Serve)(Call&);
         Cost Spends = Cost::None;
+        // Checks the whole body before the store is touched, keeping what it has read in the call.
+        void (*Read)(Call&) = nullptr;
     };
 
     static const Endpoint* FindEndpoint(std::string_view path);
@@ -82,7 +88,9 @@ private:
     void AddRank(Call& call);
     void RankList(Call& call);
     void Ad(Call& call);
+    static void ReadActionLogs(Call& call);
     void ActionLogs(Call& call);
+    static void ReadErrorLog(Call& call);
     void ErrorLog(Call& call);
 
     ServerSettings _settings;

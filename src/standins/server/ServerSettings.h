@@ -1,13 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace Standins {
 
-// How much of the server one client may take. The defaults leave room for players on slow phones and for a household
+// How much of the server clients may take. The defaults leave room for players on slow phones and for a household
 // behind one address; tests shorten them.
 struct ServerLimits {
     // What one host's connections may hold of the transport.
@@ -32,6 +33,8 @@ struct ServerLimits {
 
     TransportLimits Transport;
     HourlyAllowances Allowances;
+    // What the logs of all senders may hold together, the oldest going first.
+    std::uint64_t LogBytes = std::uint64_t{256} << 20;
 };
 
 // What an operator can say in the settings file. Every key is optional.

@@ -11,6 +11,8 @@ namespace {
 
 // Anyone may send logs, so only the newest are kept.
 constexpr std::int64_t KeptLogs = 100'000;
+// What a row takes on disk besides its text: its id, its place in the pages and in the index of serials.
+constexpr std::uint64_t RowOverheadBytes = 48;
 // The game shows a few kinds of ad. An account that names more than this is counted for no more, so what one account
 // can add to the disk is bounded, as the accounts that one address can make are.
 constexpr std::int64_t MostAdPlacements = 64;
@@ -75,8 +77,26 @@ std::int64_t Key(ServerStore::Season season) {
 
 }
 
-ServerStore::ServerStore(const std::filesystem::path& directory)
-    : _database(Open(directory)), _hasLostData(exists(AsidePath(directory, 1))) {}
+ServerStore::ServerStore(const std::filesystem::path& directory, std::uint64_t maxLogBytes)
+    : _database(Open(directory)), _hasLostData(exists(AsidePath(directory, 1))), _maxLogBytes(maxLogBytes) {
+    Count(_actionLogs);
+    Count(_errorLogs);
+    // A bound that was lowered since the logs were written holds from the start.
+    Transact([&] { KeepLogsWithin(); });
+}
+
+// The counts are kept as the rows change, so what is undone is undone in them too.
+void ServerStore::Transact(const std::function<void()>& work) {
+    const LogTable actionLogs = _actionLogs;
+    const LogTable errorLogs = _errorLogs;
+    try {
+        _database.Transact(work);
+    } catch (...) {
+        _actionLogs = actionLogs;
+        _errorLogs = errorLogs;
+        throw;
+    }
+}
 
 std::int64_t ServerStore::ZoneNumber() {
     return _database.Run("SELECT number FROM zone").at(0).Number(0);
@@ -148,14 +168,75 @@ ServerStore::Standing ServerStore::StandingOf(Season season, UserId user) {
     return {user, rows[0].Text(0), rows[0].Number(2), rows[0].Number(1)};
 }
 
-void ServerStore::AddActionLog(const std::string& srl, const std::string& record) {
-    _database.Run("INSERT OR IGNORE INTO action_logs (srl, record) VALUES (?, ?)", {srl, record});
-    _database.Run("DELETE FROM action_logs WHERE id <= (SELECT max(id) FROM action_logs) - ?", {KeptLogs});
+void ServerStore::AddActionLogs(const std::vector<LogRecord>& logs) {
+    const std::string insert =
+        fmt::format("INSERT OR IGNORE INTO action_logs (srl, record) VALUES (?, ?) RETURNING {}", _actionLogs.RowBytes);
+    for (const LogRecord& log : logs)
+        Added(_actionLogs, _database.Run(insert.c_str(), {log.Serial, log.Record}));
+    KeepLogsWithin();
 }
 
 void ServerStore::AddErrorLog(const std::string& record) {
-    _database.Run("INSERT INTO error_logs (record) VALUES (?)", {record});
-    _database.Run("DELETE FROM error_logs WHERE id <= (SELECT max(id) FROM error_logs) - ?", {KeptLogs});
+    const std::string insert =
+        fmt::format("INSERT INTO error_logs (record) VALUES (?) RETURNING {}", _errorLogs.RowBytes);
+    Added(_errorLogs, _database.Run(insert.c_str(), {record}));
+    KeepLogsWithin();
+}
+
+std::uint64_t ServerStore::LogBytes() const {
+    return _actionLogs.Bytes + _errorLogs.Bytes;
+}
+
+void ServerStore::Count(LogTable& table) {
+    const auto rows =
+        _database.Run(fmt::format("SELECT count(*), coalesce(sum({}), 0) FROM {}", table.RowBytes, table.Name).c_str());
+    table.Rows = rows.at(0).Number(0);
+    table.Bytes =
+        static_cast<std::uint64_t>(rows.at(0).Number(1)) + RowOverheadBytes * static_cast<std::uint64_t>(table.Rows);
+}
+
+void ServerStore::Added(LogTable& table, const std::vector<Database::Row>& returned) {
+    for (const auto& row : returned) {
+        ++table.Rows;
+        table.Bytes += static_cast<std::uint64_t>(row.Number(0)) + RowOverheadBytes;
+    }
+}
+
+void ServerStore::KeepLogsWithin() {
+    for (;;) {
+        LogTable& larger = _actionLogs.Bytes >= _errorLogs.Bytes ? _actionLogs : _errorLogs;
+        LogTable* table = _actionLogs.Rows > KeptLogs  ? &_actionLogs
+                          : _errorLogs.Rows > KeptLogs ? &_errorLogs
+                          : LogBytes() > _maxLogBytes  ? &larger
+                                                       : nullptr;
+        if (!table || table->Rows == 0)
+            return;
+        // The larger gives up what it has beyond the other, or half of what is too much, whichever is more; as many
+        // rows as would do if they were of the average size, so that a few rounds drop many small ones.
+        const std::uint64_t excess = LogBytes() > _maxLogBytes ? LogBytes() - _maxLogBytes : 0;
+        const std::uint64_t others = LogBytes() - table->Bytes;
+        const std::uint64_t beyond = table->Bytes > others ? table->Bytes - others : 0;
+        const std::uint64_t share = std::min(excess, std::max(beyond, (excess + 1) / 2));
+        const std::uint64_t average =
+            std::max<std::uint64_t>(table->Bytes / static_cast<std::uint64_t>(table->Rows), 1);
+        const auto count =
+            std::max<std::int64_t>(table->Rows - KeptLogs, static_cast<std::int64_t>(share / average) + 1);
+        const auto dropped = _database.Run(
+            fmt::format("DELETE FROM {0} WHERE id IN (SELECT id FROM {0} ORDER BY id LIMIT ?) RETURNING {1}",
+                        table->Name, table->RowBytes)
+                .c_str(),
+            {count});
+        // Only counts that went astray could leave nothing to drop: they are counted again.
+        if (dropped.empty()) {
+            Count(_actionLogs);
+            Count(_errorLogs);
+            return;
+        }
+        for (const auto& row : dropped) {
+            --table->Rows;
+            table->Bytes -= static_cast<std::uint64_t>(row.Number(0)) + RowOverheadBytes;
+        }
+    }
 }
 
 }

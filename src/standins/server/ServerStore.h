@@ -26,10 +26,16 @@ public:
         std::int64_t Score = 0;
     };
 
-    // A damaged database is set aside and a new one begun.
-    explicit ServerStore(const std::filesystem::path& directory);
+    // One record of a log. Action logs are known by their serial, which error logs have none of.
+    struct LogRecord {
+        std::string Serial;
+        std::string Record;
+    };
 
-    void Transact(const std::function<void()>& work) { _database.Transact(work); }
+    // A damaged database is set aside and a new one begun. The logs keep to `maxLogBytes` together.
+    ServerStore(const std::filesystem::path& directory, std::uint64_t maxLogBytes);
+
+    void Transact(const std::function<void()>& work);
 
     bool HasLostData() const { return _hasLostData; }
     // Drawn when the database was made.
@@ -50,12 +56,33 @@ public:
     std::vector<Standing> Board(Season season, std::int64_t limit);
     Standing StandingOf(Season season, UserId user);
 
-    void AddActionLog(const std::string& srl, const std::string& record);
+    // Only the newest are kept, by count and by bytes, so the oldest go first. An action log whose serial is known
+    // already is not taken again.
+    void AddActionLogs(const std::vector<LogRecord>& logs);
     void AddErrorLog(const std::string& record);
+    // What the logs hold, as they are counted against their bound.
+    std::uint64_t LogBytes() const;
 
 private:
+    struct LogTable {
+        const char* Name;
+        // What a row counts, in SQL.
+        const char* RowBytes;
+        std::int64_t Rows = 0;
+        std::uint64_t Bytes = 0;
+    };
+
+    void Count(LogTable& table);
+    void Added(LogTable& table, const std::vector<Database::Row>& returned);
+    // Drops the oldest rows of the larger log until both keep to the bounds, so that a flood of one log leaves the
+    // other at least half of the bytes.
+    void KeepLogsWithin();
+
     Database _database;
     bool _hasLostData;
+    const std::uint64_t _maxLogBytes;
+    LogTable _actionLogs{"action_logs", "length(CAST(srl AS BLOB)) + length(CAST(record AS BLOB))"};
+    LogTable _errorLogs{"error_logs", "length(CAST(record AS BLOB))"};
 };
 
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -89,4 +90,61 @@ TEST(Json, AnErrorNamesItsPlace) {
     }
 }
 
+}
+
+namespace TypeTest {
+namespace {
+
+// What comes from outside is read as the library reads it, but in one pass that refuses depth as it goes: names given
+// twice keep their first place and their last value, and a long run of members costs no more than its length.
+std::string ManyMembers(int count) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i)
+        text += fmt::format(R"("m{}":[{{}}],)", i);
+    return text + R"("m7":"last"})";
+}
+
+template <class J>
+void ExpectReadAsTheLibraryDoes() {
+    const std::string texts[] = {
+        R"({"b":1,"a":[1,-2,2.5,"x\u00e9",null,true,{}],"b":{"c":[]}})",
+        R"([[],{},"",0,18446744073709551615,-9223372036854775808])",
+        " \"text\" ",
+        ManyMembers(1000),
+        "[" + std::string(16, '[') + std::string(16, ']') + "]",
+    };
+    for (const std::string& text : texts) {
+        const J read = Engine::ParseJsonWithin<J>(text, 17);
+        EXPECT_EQ(read, J::parse(text)) << text.substr(0, 40);
+        EXPECT_EQ(read.dump(), J::parse(text).dump()) << text.substr(0, 40);
+    }
+
+    const std::pair<std::string, const char*> refused[] = {
+        {std::string(18, '[') + std::string(18, ']'), "nested too deeply"},
+        {std::string(1'000'000, '['), "nested too deeply"},
+        {R"({"a":1)", "unexpected end of input"},
+        {R"({"a":1} {})", "expected end of input"},
+        {R"([1,])", "syntax error"},
+    };
+    for (const auto& [text, message] : refused) {
+        EXPECT_THAT([&] { Engine::ParseJsonWithin<J>(text, 17); },
+                    testing::ThrowsMessage<Engine::JsonError>(testing::HasSubstr(message)))
+            << text.substr(0, 40);
+    }
+
+    // A megabyte of members, where looking each name up among those before it would take minutes.
+    const J many = Engine::ParseJsonWithin<J>(ManyMembers(80'000), 17);
+    EXPECT_EQ(many.size(), 80'000U);
+    EXPECT_EQ(many["m7"], "last");
+    if constexpr (std::is_same_v<J, Engine::Json>)
+        EXPECT_EQ(std::next(many.begin(), 7).key(), "m7");
+    EXPECT_EQ(many["m79999"], J::array({J::object()}));
+}
+
+TEST(Json, OutsideTextIsReadAsTheLibraryReadsItWithinItsDepth) {
+    ExpectReadAsTheLibraryDoes<Engine::Json>();
+    ExpectReadAsTheLibraryDoes<nlohmann::json>();
+}
+
+}
 }

@@ -13,7 +13,7 @@ using namespace std::chrono;
 TEST(HourlyAllowance, ForgetsThoseWhoOweNothingAmongAHundredThousand) {
     constexpr int Spenders = 100'000;
     HourlyAllowance allowance(10);
-    const auto start = system_clock::time_point(sys_days(2027y / 1 / 4));
+    const auto start = steady_clock::time_point(100h);
     const auto spender = [](int wave, int number) { return fmt::format("{}/{}", wave, number); };
     for (int i = 0; i < Spenders; ++i)
         allowance.Spend(spender(1, i), 10, start + milliseconds(i));
@@ -32,21 +32,6 @@ TEST(HourlyAllowance, ForgetsThoseWhoOweNothingAmongAHundredThousand) {
     // One who keeps spending stays remembered, and holds no one else back for long.
     for (int minute = 0; minute <= 120; ++minute)
         allowance.Spend("steady", 0.1, later + 2h + minutes(minute));
-    EXPECT_EQ(allowance.RememberedSpenders(), 1U);
-}
-
-// The wall clock stepped back five hours: what was owed is still owed, it comes back from then on at the hour's pace,
-// and no one is remembered for the five hours besides.
-TEST(HourlyAllowance, AClockThatGoesBackCountsAsNoTimePassing) {
-    HourlyAllowance allowance(10);
-    const auto start = system_clock::time_point(sys_days(2027y / 1 / 4));
-    allowance.Spend("before", 10, start);
-    const auto back = start - 5h;
-    EXPECT_FALSE(allowance.Allows("before", 1, back));
-    allowance.Spend("after", 10, back);
-    EXPECT_TRUE(allowance.Allows("before", 5, back + 30min));
-    EXPECT_FALSE(allowance.Allows("after", 6, back + 30min));
-    allowance.Spend("an hour on", 1, back + 1h + 1s);
     EXPECT_EQ(allowance.RememberedSpenders(), 1U);
 }
 

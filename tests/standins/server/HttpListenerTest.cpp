@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace Standins {
 namespace {
@@ -63,6 +64,41 @@ TEST(HttpListener, AHostIsServedAgainAfterItsWorkThrows) {
     RawClient next("127.0.0.2", listener.Port());
     ASSERT_TRUE(next.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_THAT(next.Read(10s, "served"), HasSubstr("served"));
+}
+
+// Work under way holds a stop up for no longer than its grace, and work that has not begun never does.
+TEST(HttpListener, AStopWaitsForWorkUnderWayOnlyUpToItsGrace) {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool isReleased = false;
+    int begun = 0;
+    HttpListener listener({}, [&](const HttpRequest&) {
+        std::unique_lock held(lock);
+        ++begun;
+        changed.notify_all();
+        changed.wait_for(held, 30s, [&] { return isReleased; });
+        return HttpReply{.Body = "served"};
+    });
+    RawClient first("127.0.0.2", listener.Port());
+    RawClient second("127.0.0.2", listener.Port());
+    ASSERT_TRUE(first.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+    {
+        std::unique_lock held(lock);
+        ASSERT_TRUE(changed.wait_for(held, 10s, [&] { return begun == 1; }));
+    }
+    ASSERT_TRUE(second.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+    std::this_thread::sleep_for(100ms);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(listener.Stop(300ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    {
+        const std::scoped_lock held(lock);
+        isReleased = true;
+    }
+    changed.notify_all();
+    EXPECT_TRUE(listener.Stop(10s));
+    EXPECT_EQ(begun, 1);
 }
 
 }

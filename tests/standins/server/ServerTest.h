@@ -26,6 +26,7 @@ protected:
 
     ServerTest() {
         Options.Clock = [this] { return Now.load(); };
+        Options.SteadyClock = [this] { return Steady.load(); };
         Restart();
     }
 
@@ -78,12 +79,19 @@ protected:
         return file;
     }
 
+    // Both clocks go on by `time`.
+    void Pass(nanoseconds time) {
+        Now = Now.load() + time;
+        Steady = Steady.load() + time;
+    }
+
     static std::string ErrorOf(const Json& envelope) { return envelope.value("/error/key"_json_pointer, ""); }
 
     Engine::TemporaryFolder Folder;
     fs::path Root = Folder.Path();
     // A Monday.
     std::atomic<system_clock::time_point> Now{sys_days(2027y / 1 / 4) + 12h};
+    std::atomic<steady_clock::time_point> Steady{steady_clock::time_point(100h)};
     ServerOptions Options{.DataDirectory = Root / "data", .ContentDirectory = Root / "content"};
     std::optional<Server> Running;
 };

@@ -1,5 +1,6 @@
 #include "RawClient.h"
 #include "ServerTest.h"
+#include "engine/core/Bytes.h"
 
 #include <thread>
 
@@ -160,7 +161,7 @@ TEST_F(UnfriendlyClients, OneAddressWritesLittleWithoutAToken) {
     EXPECT_EQ(Rows("action_logs"), 70);
 
     // A third of the hour gives back a third of the allowance.
-    Now = Now.load() + 20min;
+    Pass(20min);
     EXPECT_EQ(sendFrom(2, 200), "");
     EXPECT_EQ(sendFrom(2, 210), "too_many_requests");
 }
@@ -174,9 +175,19 @@ TEST_F(UnfriendlyClients, OneAddressMakesAFewAccountsAnHour) {
     EXPECT_EQ(createFrom(2), "too_many_requests");
     EXPECT_EQ(createFrom(3), "");
     EXPECT_EQ(Rows("accounts"), 4);
-    Now = Now.load() + 20min;
+    Pass(20min);
     EXPECT_EQ(createFrom(2), "");
     EXPECT_EQ(createFrom(2), "too_many_requests");
+
+    // Setting the wall clock, back or on, gives a host neither less nor more.
+    Now = Now.load() - 5h;
+    Steady = Steady.load() + 20min;
+    EXPECT_EQ(createFrom(2), "");
+    EXPECT_EQ(createFrom(2), "too_many_requests");
+    Now = Now.load() + 48h;
+    EXPECT_EQ(createFrom(2), "too_many_requests");
+    Steady = Steady.load() + 20min;
+    EXPECT_EQ(createFrom(2), "");
 }
 
 TEST_F(UnfriendlyClients, OneAccountCountsAFewAdPlacements) {
@@ -245,6 +256,91 @@ TEST_F(UnfriendlyClients, WhatIsNotHttpIsAnsweredWithItsStatusAndClosed) {
     const std::string answer = older.Read(5s, "}}");
     EXPECT_THAT(answer, testing::Not(HasSubstr("100 Continue")));
     EXPECT_THAT(answer, HasSubstr("invalid_authid"));
+}
+
+// A megabyte of empty objects, which inflates from a few kilobytes, once plain and once gzip'd: each is answered as
+// soon as it is read, in one pass, and the honest player beside them.
+TEST_F(UnfriendlyClients, ABodyOfManySmallValuesIsReadInOnePass) {
+    const std::string objects = [] {
+        std::string text = "[{}";
+        while (text.size() + 4 <= (std::size_t{1} << 20))
+            text += ",{}";
+        return text + "]";
+    }();
+    const std::string packed = Engine::Gzip(objects);
+    ASSERT_LT(packed.size(), 16U << 10);
+    std::vector<RawClient> clients;
+    for (const auto& [body, encoding] : {std::pair{&objects, ""}, std::pair{&packed, "Content-Encoding: gzip\r\n"}}) {
+        clients.push_back(Connect(2 + static_cast<int>(clients.size())));
+        ASSERT_TRUE(clients.back().Send(
+            fmt::format("POST /account/create_guest HTTP/1.1\r\nHost: x\r\n{}Content-Length: {}\r\n\r\n", encoding,
+                        body->size()) +
+            *body));
+    }
+    EXPECT_LT(TimeToPlay(), 1500ms);
+    // Seconds only under the sanitizers on a busy machine; the square of the objects' number would take hours.
+    for (RawClient& client : clients)
+        EXPECT_THAT(client.Read(30s, "}}"), HasSubstr("invalid_request"));
+}
+
+// A batch refused for its last record is refused before the store is touched, even while the store could not write,
+// and its bytes are paid for all the same.
+TEST_F(UnfriendlyClients, ARefusedLogBatchIsPaidForAndNeverReachesTheStore) {
+    Json logs = Json::array();
+    for (int i = 0; i < 2'000; ++i)
+        logs.push_back({{"srl", fmt::format("{:06}", i)}});
+    logs.push_back(5);
+    const std::string refused = Json{{"logs", logs}}.dump();
+    Options.Settings.Limits.Allowances.LogBytesPerHour = refused.size() * 3 / 2;
+    Restart();
+    {
+        Database writer(Options.DataDirectory / "server.db");
+        writer.RunScript("BEGIN IMMEDIATE");
+        EXPECT_EQ(ErrorOf(PostFrom(2, "log/client_actions", refused)), "invalid_request");
+        writer.RunScript("ROLLBACK");
+    }
+    EXPECT_EQ(ErrorOf(PostFrom(2, "log/client_actions", refused)), "too_many_requests");
+    EXPECT_EQ(ErrorOf(PostFrom(3, "log/client_actions", R"({"logs":[{"srl":"a"}]})")), "");
+    EXPECT_EQ(Rows("action_logs"), 1);
+}
+
+// The newest are kept, of both logs, whoever sent them, and a lower bound holds from the next start.
+TEST_F(UnfriendlyClients, TheLogsKeepToTheirBoundInBytes) {
+    Options.Settings.Limits.LogBytes = 64 << 10;
+    Options.Settings.Limits.Allowances.LogBytesPerHour = 1 << 30;
+    Restart();
+    const auto batch = [](int first) {
+        Json logs = Json::array();
+        for (int i = first; i < first + 10; ++i)
+            logs.push_back({{"srl", fmt::format("{:06}", i)}, {"action", std::string(300, 'x')}});
+        return Json{{"logs", logs}}.dump();
+    };
+    for (int first = 0; first < 400; first += 10) {
+        ASSERT_EQ(ErrorOf(PostFrom(2 + first % 7, "log/client_actions", batch(first))), "") << first;
+        const std::string report = Json{{"message", std::string(2000, 'e')}, {"n", first}}.dump();
+        ASSERT_EQ(ErrorOf(PostFrom(2 + first % 5, "log/client", report)), "") << first;
+    }
+    const auto held = [&] {
+        Database database(Options.DataDirectory / "server.db");
+        const auto count = [&](const char* sql) { return database.Run(sql).at(0).Number(0); };
+        return std::tuple{count("SELECT coalesce(sum(length(srl) + length(record)), 0) FROM action_logs") +
+                              count("SELECT coalesce(sum(length(record)), 0) FROM error_logs"),
+                          count("SELECT count(*) FROM action_logs WHERE srl >= '000390'"),
+                          count("SELECT count(*) FROM action_logs WHERE srl < '000100'"),
+                          count("SELECT count(*) FROM error_logs WHERE record LIKE '%\"n\":390%'")};
+    };
+    const auto [bytes, newest, oldest, newestReport] = held();
+    EXPECT_LE(bytes, 64 << 10);
+    EXPECT_GT(bytes, 32 << 10);
+    EXPECT_EQ(newest, 10);
+    EXPECT_EQ(oldest, 0);
+    EXPECT_EQ(newestReport, 1);
+
+    Options.Settings.Limits.LogBytes = 8 << 10;
+    Restart();
+    const auto [fewerBytes, stillNewest, _, __] = held();
+    EXPECT_LE(fewerBytes, 8 << 10);
+    EXPECT_EQ(stillNewest, 10);
 }
 
 }
