@@ -1,6 +1,7 @@
 #include "engine/content/Package.h"
 #include "game/network/VantelServiceManager.h"
 #include "standins/server/Server.h"
+#include "support/FailingFront.h"
 #include "support/GameTest.h"
 
 #include <atomic>
@@ -11,20 +12,21 @@ using namespace testing;
 using Engine::TimeSpan;
 using Network::VantelServiceManager;
 
-// The real game and a back end elsewhere, whose clock the device's does not move.
+// The real game and a back end elsewhere, whose clock the device's does not move, reached through a front.
 class Ranking : public Testing::GameTest {
 protected:
     using TimePoint = std::chrono::system_clock::time_point;
 
     Ranking()
         : serverNow(ToTimePoint(GetPlatform().GetClock().UtcNow())),
-          server({.DataDirectory = folder.Path(), .ShippedPackage = Engine::DefaultPackageFolder(), .Clock = [this] {
-                      return serverNow.load();
-                  }}) {}
+          server({.DataDirectory = folder.Path(),
+                  .ShippedPackage = Engine::DefaultPackageFolder(),
+                  .Clock = [this] { return serverNow.load(); }}),
+          front(server.Url()) {}
 
     // A server on this machine counts as reachable from the start.
     void Start(bool isOnline) {
-        Launch({.ServerUrl = server.Url()});
+        Launch({.ServerUrl = front.Url()});
         if (!isOnline)
             GetPlatform().SetReachability(Engine::Reachability::None);
         ReachLobby();
@@ -52,15 +54,18 @@ protected:
     const Engine::TemporaryFolder folder;
     std::atomic<TimePoint> serverNow;
     Standins::Server server;
+    Testing::FailingFront front;
 };
 
 // Only the server's clock ends a waiting score's season: the one it told last, carried on, or that of its next answer.
+// A lower play on the device's moved clock does not start another season in its place.
 TEST_F(Ranking, AWaitingScoreOutlivesADeviceClockMovedForward) {
     Start(true);
     SetOnline(false);
     PlayRank(5900);
     ShiftClock(TimeSpan::FromDays(7));
     RunSeconds(2);
+    PlayRank(100);
     ASSERT_TRUE(Player().RankInfo().WaitingRank());
     SetOnline(true);
     RunSeconds(2);
@@ -73,6 +78,7 @@ TEST_F(Ranking, AWaitingScoreOutlivesADeviceClockMovedForward) {
     Restart(TimeSpan::FromDays(7));
     Start(false);
     RunSeconds(2);
+    PlayRank(200);
     ASSERT_TRUE(Player().RankInfo().WaitingRank());
     EXPECT_EQ(Player().RankInfo().WaitingRank()->rank_point, 6100);
     // The first try may come before the game has found its server again; the next goes half a minute later.
