@@ -104,4 +104,35 @@ TEST_F(Ranking, AfterAStartWithoutTheLinkTheServersNextAnswerTellsWhetherAScoreI
     EXPECT_EQ(BoardScore(), 0);
 }
 
+// Whether a waiting score is late is for the server's clock to say: while its answers do not tell it, nothing goes.
+TEST_F(Ranking, AScoreWaitsWhileTheServerHasNotToldItsClock) {
+    Start(true);
+    SetOnline(false);
+    PlayRank(6300);
+    // Every answer that may come before the score would go leaves out the server's clock, and the sync fails.
+    const std::vector<std::string> clockless = {
+        "account/server_info", "account/version_routing_hook", "account/login", "account/create_guest",
+        "rank/get_rank_list",  "game/update_play_state",       "log/client",    "log/client_action",
+        "log/client_actions"};
+    for (const auto& path : clockless)
+        front.Fail(path, {.DroppedMember = "system"});
+    front.Fail("game/sync");
+    Restart();
+    serverNow = serverNow.load() + std::chrono::days(8);
+    Start(false);
+    SetOnline(true);
+    RunSeconds(35);
+    EXPECT_GT(front.Requests("game/sync"), 0);
+    EXPECT_EQ(front.Requests("rank/add_rank"), 0);
+    ASSERT_TRUE(Player().RankInfo().UnsentRank());
+
+    for (const auto& path : clockless)
+        front.Heal(path);
+    front.Heal("game/sync");
+    RunSeconds(35);
+    EXPECT_FALSE(Player().RankInfo().UnsentRank());
+    EXPECT_EQ(front.Requests("rank/add_rank"), 0);
+    EXPECT_EQ(BoardScore(), 0);
+}
+
 }
