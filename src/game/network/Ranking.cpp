@@ -75,8 +75,15 @@ Engine::Task<> VantelServiceManager::SendUnsentRank() {
         // Whether its season is over is the server's word: until its clock has been told in this run, ask for it.
         if (rankInfo.UnsentRankToSend() && IsOnline() && VantelService::Running() &&
             !Ostrel::VantelSystemBase::IsServerTimeTold()) {
-            co_await VantelService::Resolve<Ostrel::Sync>()->Request(Ostrel::VantelSystemBase::ConfigRevision());
+            const auto sync =
+                co_await VantelService::Resolve<Ostrel::Sync>()->Request(Ostrel::VantelSystemBase::ConfigRevision());
             ForgetLateRank();
+            // Unanswered, it is asked again later: a late score sent now would be filed by the server's clock in the
+            // season after its own. A back end that answers without its clock files it as it will.
+            if (!sync->IsAccepted() && !Ostrel::VantelSystemBase::IsServerTimeTold()) {
+                _rankRetryTime = Engine::Time::UnscaledNow() + RetrySeconds;
+                break;
+            }
         }
         if (!rankInfo.UnsentRankToSend() || !IsOnline() || !VantelService::Running())
             break;

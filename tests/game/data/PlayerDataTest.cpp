@@ -1,5 +1,6 @@
 #include "engine/platform/headless/TemporaryFolder.h"
 #include "game/data/TimeManager.h"
+#include "kit/backend/VantelSystemBase.h"
 #include "support/GameDataTest.h"
 #include "support/LogCapture.h"
 
@@ -246,8 +247,12 @@ TEST_F(PlayerData, AnUnsentScoreIsForgottenOnlyForOneSentOfItsSeasonAndAtLeastAs
     const Network::UnsentRank lastSeason = *rank.UnsentRank();
     EXPECT_EQ(lastSeason.rank_point, 300);
 
-    // The new season's score comes while the last one's is on its way.
+    // The new season's score comes while the last one's is on its way. The device's clock alone does not end it.
     ShiftClock(Engine::TimeSpan::FromDays(8));
+    rank.KeepUnsentRank({.rank_point = 100});
+    EXPECT_EQ(rank.UnsentRank()->rank_point, 300);
+    EXPECT_EQ(rank.UnsentRank()->season_end_time, lastSeason.season_end_time);
+    Ostrel::VantelSystemBase::SetServerTimeUTC(Ostrel::VantelSystemBase::ServerTimeUTC().AddDays(8));
     rank.KeepUnsentRank({.rank_point = 100});
     rank.ForgetUnsentRank(lastSeason);
     ASSERT_TRUE(rank.UnsentRank());

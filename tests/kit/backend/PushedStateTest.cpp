@@ -27,7 +27,10 @@ TEST_F(PushedStateTest, NoticesBlockEveryRecordUntilASystemWithoutThem) {
     Push(R"({"block":{"maintenance":{"content":"Back soon"},"user_block":null}})");
     // An answer without a system member leaves them as they are.
     Server.Once("game/ping", Script::Respond(R"({"content":{"x":1}})"));
-    EXPECT_TRUE(Send()->IsErrorOrBlock());
+    const auto answer = Send();
+    EXPECT_FALSE(answer->IsError());
+    EXPECT_TRUE(answer->IsBlock());
+    EXPECT_EQ(answer->ContentTo<int>("x"), 1);
     EXPECT_EQ(VantelSystemBase::Userblock().value().block_type, BLOCK_TYPE::MUTE);
     EXPECT_EQ(VantelSystemBase::Maintenance().value().content, "Back soon");
 

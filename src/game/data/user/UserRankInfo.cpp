@@ -41,9 +41,14 @@ void UserRankInfo::ApplyOfflineMyRank(std::string nickName, int /*skinIndex*/, i
 }
 
 void UserRankInfo::KeepUnsentRank(Network::UnsentRank rank) {
-    const DateTime now = TimeManager::Instance().GetTrustedTime();
-    rank.season_end_time = ChallengeEndDate() > now ? ChallengeEndDate() : NextSeasonEnd();
     const auto& kept = UnsentRank();
+    // Until the server's clock says that the kept one's season is over, the device's cannot start another.
+    if (kept && !IsUnsentRankLate()) {
+        rank.season_end_time = kept->season_end_time;
+    } else {
+        const DateTime now = TimeManager::Instance().GetTrustedTime();
+        rank.season_end_time = ChallengeEndDate() > now ? ChallengeEndDate() : NextSeasonEnd();
+    }
     if (kept && kept->season_end_time == rank.season_end_time && kept->rank_point >= rank.rank_point)
         return;
     _unsentRank.Edit() = rank;

@@ -33,7 +33,8 @@ public:
 
     // Until the back end has taken it. In the same season the better score stays; a new season's takes the place.
     const std::optional<Network::UnsentRank>& UnsentRank() const { return _unsentRank.Value(); }
-    // Of the season that the board last named, or else of the coming one.
+    // Of the kept score's season while the server's clock has not ended it, else of the one that the board last
+    // named, or else of the coming one.
     void KeepUnsentRank(Network::UnsentRank rank);
     // That one, or a lower one of its season. A better one stays, and so does one of another season.
     void ForgetUnsentRank(const Network::UnsentRank& sent);
