@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
-"""Every button of the lobby and the play that opens a popup or a screen, tapped once and then twice, 1 to 21 frames
-apart (up to 0.35 s, a double tap's time): the second tap lands wherever the first one's popup or screen is by then. Two
-taps must spend, grant and buy no more than one does, and leave open what one leaves open.
+"""Every button of the lobby and the play that opens a popup or a screen, every close that uncovers one, and every
+button that spends and stays, tapped once and then twice, 1 to 21 frames apart (up to 0.35 s, a double tap's time): the
+second tap lands wherever the first one's popup or screen is by then. Two taps must spend, grant and buy no more than
+one does, and leave open what one leaves open. The closes and the buttons that stay are tried at every size, since what
+lies under a close differs.
 
-PLAYTEST names the program; JOBS how many buttons are tried at once; DOUBLE_TAP_GAPS the largest gap, in frames from
+Then the back key, hit 0 to 240 frames after each tap that changes the scene or ends a popup over a play: it may act
+only on the screen that would have taken it when it went down, never on the one that follows.
+
+PLAYTEST names the program; JOBS how many cases are tried at once; DOUBLE_TAP_GAPS the largest gap, in frames from
 the first tap's release to the second's press.
 """
 
@@ -34,6 +39,8 @@ STORE = opened("tap UILobbyMain/OnClickStore")
 # Back in the lobby, the offer of the no-ads pass comes of the number of plays, not of the taps.
 OFFLINE = ["network off"]
 PAUSED = ["stage 3", "wait 4", "tap GameUI/OnClickBackButton", "wait 0.6"]
+LOST = ["stage 3", "until UIFailedPopUp 200", "wait 1"]
+SIZES = ("540x960", "768x1024", "1080x2520")
 
 # (what, how to get to the button, the button as PATH/HANDLER: the path is any part of the button's[, tries])
 BUTTONS = [
@@ -70,6 +77,34 @@ BUTTONS = [
     ("stage clear", [*OFFLINE, "stage 1", "bot 8", "wait 1"], "UIStageClearPopUp/OnClickButton"),
 ]
 
+# Closes, whatever lies under them, and buttons that spend and stay on the screen, at every size.
+AT_EVERY_SIZE = [
+    ("the store's close", STORE, "UIStorePopup/Remove"),
+    ("the settings' close", opened("tap UILobbyMain/OnClickSettings", after="wait 1"), "UIGameSettingsPopup/Remove"),
+    ("the hearts' close", opened("tap UILobbyMain/OnClickHeart", after="wait 1"),
+     "UIHeartStatusPopup/Frame/Close/Remove"),
+    ("the rank's close", opened("tap UILobbyMain/OnClickRank"), "UIRankPopup/Remove"),
+    ("the no-ads offer's close", opened("tap UILobbyMain/OnClickNoAds"), "UINoAdsPopup/Remove"),
+    ("the daily gift's close", opened("tap UILobbyMain/OnClickAttendancePopup"), "UIAttendancePopup/Remove"),
+    ("the pause's continue", PAUSED, "UISettingsInGamePopUp/OnClickContinue"),
+    ("a heart for coins", [*cheat(Heart=1), *opened("tap UILobbyMain/OnClickHeart", after="wait 1")],
+     "UIHeartStatusPopup/OnClickBuyHeart"),
+]
+
+# (what, how to get to the tap, the tap that changes the scene or ends a popup over a play)
+CHANGES = [
+    ("to a play", [], "UILobbyMain/OnClickEnterGame"),
+    ("from a won play", [*OFFLINE, "stage 3", "bot 8", "wait 1"], "UIStageClearPopUp/OnClickButton"),
+    ("from a lost play", LOST, "UIFailedPopUp/OnClickButton"),
+    ("a give-up", [*OFFLINE, *PAUSED, "tap UISettingsInGamePopUp/OnClickExit", "wait 0.6"],
+     "UIExitInGamePopUp/OnClickGiveUp"),
+    ("a continue", LOST, "UIFailedPopUp/OnClickContinueCoin"),
+]
+BACK_KEY_FRAMES = (0, 1, 2, 3, 5, 8, 12, 20, 40, 90, 240)
+# What the back key opens, and the screen that takes it: it lets the play's hud and a toast by.
+BACK_KEY_OPENS = {"UISettingsInGamePopUp": "GameUI", "Quit the game?": "UILobbyMain"}
+PASSED_BY = ("GameHud", "UIToastMessage")
+
 
 def center(game, target):
     """Where the player's finger goes: the middle of the first enabled button with that handler under that path."""
@@ -103,8 +138,8 @@ def attempt(game, folder, setup, target, gap):
 
 
 def check(folder, button):
-    name, setup, target, tries = (*button, TRIES)[:4]
-    with Game(PLAYTEST, folder, "--seed", 3) as game:
+    name, setup, target, tries, screen_size = button
+    with Game(PLAYTEST, folder, "--seed", 3, *(["--size", screen_size] if screen_size else [])) as game:
         game.do("tutorials done")
         ones = [attempt(game, folder, setup, target, None) for _ in range(tries)]
         once = ones[-1]
@@ -113,8 +148,39 @@ def check(folder, button):
         for gap in GAPS:
             twice = attempt(game, folder, setup, target, gap)
             if twice != once:
-                raise Failure(f"'{name}': one tap gives {once}, two {gap} frame(s) apart give {twice}")
+                raise Failure(f"'{name}' at {screen_size or 'the usual size'}: one tap gives {once}, "
+                              f"two {gap} frame(s) apart give {twice}")
     return name
 
 
-print(f"{len(run_cases(check, BUTTONS))} buttons hold.")
+def back_key_opened(game, before):
+    """What the back key opened of what it may open."""
+    after = game.do("state")["uis"]
+    texts = [text["text"] for text in game.do("screen")["texts"]]
+    return [what for what in BACK_KEY_OPENS
+            if (what in after and what not in before) or any(what in text for text in texts)]
+
+
+def check_back_key(folder, change):
+    name, setup, target = change
+    acted = []
+    with Game(PLAYTEST, folder, "--seed", 3) as game:
+        game.do("tutorials done")
+        for frames in BACK_KEY_FRAMES:
+            game.do("network on", "ads watch", "store pay", "lobby", *cheat(Coin=5000, Heart=5), *setup,
+                    f"tap {target}", *([f"frames {frames}"] if frames else []))
+            before = game.do("state")["uis"]
+            taker = [ui for ui in before if ui not in PASSED_BY][-1:]
+            game.do("key back", "wait 2")
+            for what in back_key_opened(game, before):
+                require(taker == [BACK_KEY_OPENS[what]],
+                        f"'{name}': the back key {frames} frame(s) after went down over {before} and opened {what}")
+                acted.append(frames)
+    require(BACK_KEY_FRAMES[-1] in acted, f"'{name}': the back key never acts, even {BACK_KEY_FRAMES[-1]} frames after")
+    return name
+
+
+taps = [*((*(*case, TRIES)[:4], None) for case in BUTTONS),
+        *((*case, TRIES, screen_size) for case in AT_EVERY_SIZE for screen_size in SIZES)]
+print(f"{len(run_cases(check, taps))} buttons hold.")
+print(f"{len(run_cases(check_back_key, CHANGES))} changes of scene keep the back key.")

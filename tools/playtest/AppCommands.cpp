@@ -22,6 +22,8 @@ using namespace Engine;
 using Mox::UI::UIBase;
 
 constexpr double StepSeconds = 0.25;
+// A tap within a double tap's time of the one that closed a popup would not reach the lobby that it uncovered.
+constexpr double SettleSeconds = 0.4;
 constexpr int MostSteps = 800;
 constexpr double ForcedStageTapsPerSecond = 8;
 
@@ -134,7 +136,7 @@ Json Lobby(Driver& driver, Arguments&) {
     // An event's tutorial or popup may open a moment after the event.
     do {
         HeadForLobby(driver, IsLobbyIdle);
-        driver.RunSeconds(StepSeconds);
+        driver.RunSeconds(SettleSeconds);
     } while (!IsLobbyIdle());
     return {};
 }

@@ -18,7 +18,7 @@ constexpr float LongestStep = 1.0f / 40.0f;
 }
 
 ENGINE_DESCRIBE(Engine::Button, Control) {
-    ENGINE_FIELDS(OnClick, PressedScale, SinkDepth);
+    ENGINE_FIELDS(OnClick, PressedScale, SinkDepth, IgnoresSecondTap);
     ENGINE_METHODS(Click);
 }
 
@@ -33,6 +33,16 @@ void Button::Click() {
         return;
     OnClick.Invoke(GetNode());
     Clicked.Emit();
+}
+
+void Button::OnPointerClick(const UiEvent& event) {
+    if (AcceptsInput())
+        _lastTap = event.PressFrame;
+    Click();
+}
+
+bool Button::TakesPress(const UiEvent& press) const {
+    return !(IgnoresSecondTap && _lastTap && press.IsSecondTap() && press.PreviousRelease->PressFrame == *_lastTap);
 }
 
 void Button::OnPointerDown(const UiEvent& event) {

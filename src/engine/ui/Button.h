@@ -12,8 +12,9 @@ public:
 
     // As if it was tapped: nothing happens unless it accepts input.
     virtual void Click();
-    void OnPointerClick(const UiEvent&) override { Click(); }
+    void OnPointerClick(const UiEvent& event) override;
     void OnPointerDown(const UiEvent& event) override;
+    bool TakesPress(const UiEvent& press) const override;
 
     Binding OnClick;
     Signal<> Clicked;
@@ -21,6 +22,8 @@ public:
     float PressedScale = 0.94f;
     // In canvas units.
     float SinkDepth = 4.0f;
+    // Takes no second tap of a double tap after one of its own, for a button that spends and stays on the screen.
+    bool IgnoresSecondTap = false;
 
 protected:
     void OnFrame() override;
@@ -31,6 +34,8 @@ private:
     // 0 at rest, 1 when fully down.
     float _sink = 0.0f;
     float _sinkSpeed = 0.0f;
+    // The frame in which the last tap that it took came down.
+    std::optional<std::int64_t> _lastTap;
 };
 
 // A button that flips between on and off.

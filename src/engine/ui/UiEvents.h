@@ -18,12 +18,15 @@ struct UiEvent {
     std::int64_t PressFrame = 0;
     double PressTime = 0.0;
     // The last release, of any pointer, of a press that the UI took before this press began: the frame in which that
-    // press had begun, and when it was released. None before the first. A refused press leaves none.
+    // press had begun, and the frame and time of its release. None before the first. A refused press leaves none.
     struct Release {
         std::int64_t PressFrame = 0;
+        std::int64_t Frame = 0;
         double Time = 0.0;
     };
     std::optional<Release> PreviousRelease;
+    // Whether this press came down within a double tap's time (0.35 s) of that release.
+    bool IsSecondTap() const;
     // Since the last event; notches for OnScroll; the direction for OnMove.
     glm::vec2 Delta{0.0f};
     // The widget's node under the pointer.

@@ -8,12 +8,15 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
 
 // In canvas units, so that a shaky tap is a tap on any screen.
 constexpr float DragThreshold = 12.0f;
+// The longest that a finger takes to come down again in a double tap, in milliseconds.
+constexpr long DoubleTapMs = 350;
 
 bool IsDrag(const Node& node, const UiEvent& event) {
     Canvas* canvas = node.FindAbove<Canvas>();
@@ -37,6 +40,11 @@ bool TakesPress(const Node* node, const UiEvent& press) {
     return true;
 }
 
+}
+
+// Whole milliseconds, so that frames of a sixtieth of a second add up to the limit.
+bool UiEvent::IsSecondTap() const {
+    return PreviousRelease && std::lround((PressTime - PreviousRelease->Time) * 1000.0) <= DoubleTapMs;
 }
 
 ENGINE_DESCRIBE(Engine::UiInputModule, Component) {}
@@ -81,22 +89,26 @@ void UiInput::Handle(const PointerEvent& input) {
     Hover(pointer, Service<UiSystem>().HitTest(input.Position));
 
     switch (input.Type) {
-    case PointerEvent::Kind::Press:
+    case PointerEvent::Kind::Press: {
+        const Delivery delivery(_delivering, pointer.Event);
         Press(pointer);
         break;
+    }
     case PointerEvent::Kind::Move:
         Drag(pointer);
         break;
-    case PointerEvent::Kind::Release:
+    case PointerEvent::Kind::Release: {
+        const Delivery delivery(_delivering, pointer.Event);
         Release(pointer);
         if (!std::exchange(pointer.Refused, false))
-            _lastRelease = UiEvent::Release{pointer.Event.PressFrame, Time::UnscaledNow()};
+            _lastRelease = UiEvent::Release{pointer.Event.PressFrame, Time::FrameCount(), Time::UnscaledNow()};
         // Unlike the mouse, a finger is gone once it lifts.
         if (input.Id != 0) {
             Hover(pointer, nullptr);
             _pointers.erase(input.Id);
         }
         break;
+    }
     }
 }
 

@@ -26,9 +26,24 @@ public:
     Node* Selected() const { return _selected.Get(); }
     // Null clears the selection.
     void Select(Node* node);
+    // The press whose coming down or letting go is being told to the UI right now, or null.
+    const UiEvent* Delivering() const { return _delivering; }
 
 private:
     friend class UiInputModule;
+
+    // Marks a press as the one being delivered for as long as it lives.
+    class Delivery {
+    public:
+        Delivery(const UiEvent*& slot, const UiEvent& event) : _slot(slot), _before(std::exchange(slot, &event)) {}
+        ~Delivery() { _slot = _before; }
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+
+    private:
+        const UiEvent*& _slot;
+        const UiEvent* _before;
+    };
 
     struct Pointer {
         UiEvent Event;
@@ -51,6 +66,7 @@ private:
 
     std::map<int, Pointer> _pointers;
     std::optional<UiEvent::Release> _lastRelease;
+    const UiEvent* _delivering = nullptr;
     Ref<Node> _selected;
     Ref<UiInputModule> _module;
     Connection _inputPhase;

@@ -1,6 +1,7 @@
 #include "kit/ui/UIBase.h"
 
 #include "engine/core/Describe.h"
+#include "engine/ui/UiInput.h"
 #include "kit/ui/UIManager.h"
 
 ENGINE_DESCRIBE(Mox::UI::UIBase, Engine::UiComponent) {}
@@ -12,6 +13,18 @@ using namespace Engine;
 void UIBase::Remove() {
     if (const auto manager = UIManager::Instance())
         manager->Remove(this, false);
+}
+
+bool UIBase::TakesPress(const UiEvent& press) const {
+    const std::optional<UiEvent::Release>& previous = press.PreviousRelease;
+    return !(_uncoveredBy && press.IsSecondTap() && previous->PressFrame >= _uncoveredBy->FirstPressFrame &&
+             previous->Frame <= _uncoveredBy->LastReleaseFrame);
+}
+
+std::optional<std::int64_t> UIBase::TapBeingHeard() {
+    if (const UiEvent* press = Service<UiInput>().Delivering())
+        return press->PressFrame;
+    return std::nullopt;
 }
 
 CanvasGroup& UIBase::CG() {

@@ -5,6 +5,7 @@
 
 #include <any>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Mox::UI {
@@ -34,6 +35,8 @@ public:
     virtual void OnRefresh() {}
     virtual bool OnBackButton() { return false; }
     virtual void Remove();
+    // Refuses the second tap of a double tap whose first closed a popup over this UI.
+    bool TakesPress(const Engine::UiEvent& press) const override;
 
     Engine::CanvasGroup& CG();
     // Points each described link field named "_x" at the first fitting component on a node named "_x".
@@ -58,11 +61,26 @@ protected:
         return found == Params.end() ? nullptr : std::any_cast<T>(&found->second);
     }
 
+    // The frame in which the press that the UI is hearing right now came down, if it is hearing one.
+    static std::optional<std::int64_t> TapBeingHeard();
+
+    // Noted when a close begins that a tap asked for, as a popup's close animation begins.
+    std::optional<std::int64_t> _closingTap;
+
 private:
     friend class UIManager;
 
+    // The taps that closed a popup over it: from the one that asked, to the last let go before the popup went.
+    struct ClosingTaps {
+        std::int64_t FirstPressFrame = 0;
+        std::int64_t LastReleaseFrame = 0;
+    };
+
     Engine::Ref<Engine::CanvasGroup> _CG;
     bool _exiting = false;
+    std::optional<ClosingTaps> _uncoveredBy;
+    // Tells one opening of a pooled instance from the next.
+    std::uint64_t _opening = 0;
 };
 
 }

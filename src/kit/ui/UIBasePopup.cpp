@@ -6,21 +6,17 @@
 #include "engine/core/Describe.h"
 #include "kit/ui/InputManager.h"
 
-#include <cmath>
-
 using namespace Engine;
 
 namespace {
 
-// The longest that a finger takes to come down again in a double tap, in milliseconds.
-constexpr long DoubleTapMs = 350;
-
-// Whether the press comes down again, as the second of a double tap, after the tap that opened the popup or one before
-// it. Whole milliseconds, so that frames of a sixtieth of a second add up to the limit.
-bool IsSecondTap(const UiEvent& press, std::int64_t openedFrame) {
+// Whether the press comes down again, as the second of a double tap, after the tap that opened the popup: the one it
+// was hearing as it opened, or else one let go by then. A finger that was down as the popup opened by itself opened
+// nothing.
+bool IsSecondTap(const UiEvent& press, std::int64_t openedFrame, std::optional<std::int64_t> openingTap) {
     const std::optional<UiEvent::Release>& previous = press.PreviousRelease;
-    return previous && previous->PressFrame <= openedFrame &&
-           std::lround((press.PressTime - previous->Time) * 1000.0) <= DoubleTapMs;
+    return press.IsSecondTap() && (openingTap ? previous->PressFrame == *openingTap
+                                              : previous->PressFrame <= openedFrame && previous->Frame <= openedFrame);
 }
 
 }
@@ -33,6 +29,7 @@ ENGINE_DESCRIBE(UIBasePopup, Mox::UI::UIBase) {
 void UIBasePopup::OnEnter() {
     _isOpened = std::make_shared<bool>(true);
     _openedFrame = Time::FrameCount();
+    _openingTap = TapBeingHeard();
     if (const auto input = Mox::UI::InputManager::Instance())
         _backgroundTap = input->PointerClick.Connect([popup = Ref(*this)](const UiEvent&) {
             if (popup)
@@ -53,13 +50,14 @@ void UIBasePopup::OnExit() {
 
 bool UIBasePopup::TakesPress(const UiEvent& press) const {
     return press.PressFrame > _openedFrame && !(OpenAnimation && OpenAnimation->IsPlaying()) &&
-           !IsSecondTap(press, _openedFrame);
+           !IsSecondTap(press, _openedFrame, _openingTap) && UIBase::TakesPress(press);
 }
 
 void UIBasePopup::Remove() {
     if (!CloseAnimation) {
         UIBase::Remove();
     } else if (IsOpened() && !CloseAnimation->IsPlaying()) {
+        _closingTap = TapBeingHeard();
         CloseAnimation->Play([popup = Ref(*this), isOpened = _isOpened] {
             if (popup && *isOpened)
                 popup->UIBase::Remove();

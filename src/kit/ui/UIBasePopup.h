@@ -12,8 +12,8 @@ class SequenceController;
 // It takes no press, on its controls or its background, until its opening animation has ended, nor one that began
 // before it opened, nor one that comes within a double tap's time (0.35 s) of the release of the tap that opened it, so
 // neither a tap nor a double tap aimed at what opened it lands on it. Taps it refused in between do not move that
-// release, so a third tap is measured from it too. While the close animation plays it is still open and still takes
-// taps.
+// release, so a third tap is measured from it too. A finger that was down as it opened by itself opened nothing. While
+// the close animation plays it is still open and still takes taps.
 class UIBasePopup : public Mox::UI::UIBase {
 public:
     ENGINE_OBJECT(UIBasePopup);
@@ -52,6 +52,8 @@ private:
     // Each opening has its own.
     std::shared_ptr<bool> _isOpened = std::make_shared<bool>(false);
     std::int64_t _openedFrame = 0;
+    // The press that it was hearing as it opened, by the frame in which that came down.
+    std::optional<std::int64_t> _openingTap;
     std::function<void()> _removeCallback;
     Engine::Connection _backgroundTap;
 };

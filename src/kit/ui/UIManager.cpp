@@ -1,5 +1,6 @@
 #include "kit/ui/UIManager.h"
 
+#include "engine/async/Runtime.h"
 #include "engine/core/Describe.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
@@ -62,6 +63,9 @@ Ref<UIBase> UIManager::AddUI(Node& instance, const Request& request) {
 
     ui->key = request.Key.RuntimeKey();
     ui->Layer = request.Layer;
+    ui->_opening = ++_openings;
+    ui->_closingTap.reset();
+    ui->_uncoveredBy.reset();
     if (request.Index)
         instance.SetSiblingIndex(*request.Index);
     if (request.FillParams) {
@@ -84,7 +88,15 @@ void UIManager::Remove(Ref<UIBase> uiBase, bool destroy) {
     if (!IsOpen(uiBase) || uiBase->_exiting)
         return;
     UIBase& closed = *uiBase;
+    std::optional<std::int64_t> closingTap = std::exchange(closed._closingTap, {});
+    if (!closingTap)
+        closingTap = UIBase::TapBeingHeard();
     RemoveUI(closed);
+    // What a popup uncovers is not yet where a quick second tap aimed at its close could land.
+    if (closingTap && closed.IsPopup()) {
+        for (const Ref<UIBase>& ui : OpenUIs())
+            ui->_uncoveredBy = UIBase::ClosingTaps{*closingTap, Time::FrameCount()};
+    }
 
     const Ref<UIBase> top = GetLastUIBase();
     if (GetUIStackCount(closed.Layer) == 0) {
@@ -162,6 +174,16 @@ void UIManager::OnRefresh() {
     }
 }
 
+void UIManager::AwakeInternal() {
+    CreateRoot();
+    _inputPhase = Runtime::On(Phase::Ui).Connect([this] { NoteBackKeyDown(); });
+}
+
+void UIManager::NoteBackKeyDown() {
+    if (Service<Input>().KeyPressed(Key::Back))
+        _backKeyFor = BackKeyTaker();
+}
+
 void UIManager::OnFrame() {
     DropDestroyed();
     const float deltaTime = Time::Delta();
@@ -173,15 +195,15 @@ void UIManager::OnFrame() {
                 Guarded([&] { ui->OnUpdate(deltaTime); });
         }
     }
-    const Input& input = Service<Input>();
-    if (input.KeyPressed(Key::Back))
-        _backKeyTaken = true;
-    // A key held while the UI takes no input, as while one scene gives way to the next, acts on no UI when it is let
-    // go, as a pointer does not.
+    // A key acts only on the UI that would have taken it when it went down, so one held while the UI takes no input,
+    // or while one scene gives way to the next, acts on no UI when it is let go, as a pointer does not.
     if (!TakesInput())
-        _backKeyTaken = false;
-    if (input.KeyReleased(Key::Back) && std::exchange(_backKeyTaken, false))
-        HandleBackKey();
+        _backKeyFor.reset();
+    if (Service<Input>().KeyReleased(Key::Back)) {
+        const std::optional<UIOpening> heldFor = std::exchange(_backKeyFor, {});
+        if (heldFor && heldFor == BackKeyTaker())
+            SendBackButtonsUIBase();
+    }
 }
 
 void UIManager::DropDestroyed() {
@@ -195,24 +217,25 @@ bool UIManager::TakesInput() {
     return !module || module->IsEnabled();
 }
 
-void UIManager::HandleBackKey() {
-    if (GetLastUIBase() && TakesInput())
-        SendBackButtonsUIBase();
+void UIManager::SendBackButtonsUIBase() {
+    if (const std::optional<UIOpening> taker = BackKeyTaker())
+        Guarded([&] { taker->Ui->OnBackButton(); });
 }
 
 // The back key is one press, so it acts once: on the topmost UI that takes it. A popup that does not take it keeps it
 // from everything below; a screen that does not, such as the hud or a reward flying in, lets it by.
-void UIManager::SendBackButtonsUIBase() {
+std::optional<UIManager::UIOpening> UIManager::BackKeyTaker() {
+    if (!TakesInput())
+        return std::nullopt;
     Stack topDown = OpenUIs();
     std::ranges::stable_sort(topDown, {}, [](const Ref<UIBase>& ui) { return ui->Layer; });
     std::ranges::reverse(topDown);
     for (const Ref<UIBase>& ui : topDown) {
-        if (ui->IsBackButton()) {
-            Guarded([&] { ui->OnBackButton(); });
-            return;
-        }
+        if (ui->IsBackButton())
+            return UIOpening{ui, ui->_opening};
         if (ui->IsPopup())
-            return;
+            return std::nullopt;
     }
+    return std::nullopt;
 }
 }

@@ -146,7 +146,7 @@ private:
     }
     static ParamInit Copying(OptionalParams param);
 
-    void AwakeInternal() override { CreateRoot(); }
+    void AwakeInternal() override;
     void OnFrame() override;
 
     Engine::Ref<UIBase> Open(const Request& request);
@@ -171,9 +171,18 @@ private:
     void ParkInputBg();
     Engine::Ref<UIBase> FindInputBgHolder() const;
 
+    // One opening of a UI.
+    struct UIOpening {
+        Engine::Ref<UIBase> Ui;
+        std::uint64_t Opening = 0;
+        bool operator==(const UIOpening&) const = default;
+    };
+
     bool TakesInput();
-    void HandleBackKey();
+    // As the platform's input is handed out, before a change of scene in the same frame.
+    void NoteBackKeyDown();
     void SendBackButtonsUIBase();
+    std::optional<UIOpening> BackKeyTaker();
 
     Engine::Ref<Engine::Node> _rootObject;
     std::map<eUILayer, Engine::Ref<Engine::Canvas>> _UICanvas;
@@ -182,8 +191,10 @@ private:
     Engine::Ref<TransparentInputBG> _inputBG;
     Engine::Ref<Engine::UiInputModule> _baseInputModule;
     UIPool _pool;
-    // Whether the back key has been held since it went down, all the while the UI took input.
-    bool _backKeyTaken = false;
+    // The UI that the back key will act on if it is let go over that UI, all the while the UI takes input.
+    std::optional<UIOpening> _backKeyFor;
+    std::uint64_t _openings = 0;
+    Engine::Connection _inputPhase;
 };
 
 }

@@ -58,6 +58,35 @@ TEST_F(UiEvents, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
     EXPECT_EQ(Clicks, 1);
 }
 
+// A button that spends and stays takes no second tap of a double tap after one of its own, nor a third while within a
+// double tap's time (0.35 s) of the first; a tap elsewhere between makes no double tap. Gaps are in frames of 1/60 s
+// from the release of the tap before.
+TEST_F(UiEvents, AButtonThatIgnoresSecondTapsTakesOneTapOfADoubleTap) {
+    Show(R"({"Children": [{"Template": "templates/ui/Button"},
+        {"Name": "Elsewhere", "Components": {"UiRect": {"Anchor": "BottomLeft", "Size": [50, 50]}, "Image": {}}}]})");
+    CountClicks("Button");
+    const auto taps = [&](bool ignores, std::initializer_list<int> gaps, bool elsewhere = false) {
+        Find<Button>("Button").IgnoresSecondTap = ignores;
+        Tap(Middle);
+        if (elsewhere)
+            Tap({10, 10});
+        for (const int gap : gaps) {
+            RunFrames(gap - 1);
+            Tap(Middle);
+        }
+        RunSeconds(1);
+        return std::exchange(Clicks, 0);
+    };
+    for (const int gap : {1, 10, 21}) {
+        EXPECT_EQ(taps(true, {gap}), 1) << gap;
+        EXPECT_EQ(taps(false, {gap}), 2) << gap;
+    }
+    EXPECT_EQ(taps(true, {22}), 2);
+    EXPECT_EQ(taps(true, {10, 10}), 1);
+    EXPECT_EQ(taps(true, {10, 12}), 2);
+    EXPECT_EQ(taps(true, {1}, true), 2);
+}
+
 TEST_F(UiEvents, ThePointerMeetsWhatIsOnTop) {
     Show(R"({"Children": [
         {"Name": "Raised", "Components": {"UiRect": {"Anchor": "TopLeft", "Size": [50, 50]}, "Image": {},

@@ -49,6 +49,30 @@ TEST_F(Lobby, PlayingTakesAHeartOrAPeriodOfThem) {
     EXPECT_EQ(Game::GameContext::Instance().Stage.StageIndex, 2);
 }
 
+// The popup stays open for another buy, but a double tap on its Buy is one tap: up to 21 frames from the first tap's
+// release to the second's press (0.35 s), and a third while within that time of the first.
+TEST_F(Lobby, ADoubleTapOnTheHeartsBuyBuysOneHeart) {
+    StartInLobby({.Offline = true});
+    CurrencyManager::Instance().ApplyCurrency(-5, 20000, 0, true);
+    TapOn("Play");
+    Engine::Node& buy = *Engine::Ref(WaitFor<UIHeartStatusPopup>().GetNode().FindNamed("Buy"));
+    const auto bought = [&](std::initializer_list<int> gaps) {
+        const int before = Player().CurrencyInfo().Heart();
+        Tap(buy);
+        for (const int gap : gaps) {
+            RunFrames(gap - 1);
+            Tap(buy);
+        }
+        RunSeconds(0.5);
+        return Player().CurrencyInfo().Heart() - before;
+    };
+    // Five hearts in all, from none.
+    for (const int gap : {1, 21})
+        EXPECT_EQ(bought({gap}), 1) << gap;
+    EXPECT_EQ(bought({10, 10}), 1);
+    EXPECT_EQ(bought({22}), 2);
+}
+
 // Whatever the window's shape, the lobby's picture reaches every edge of the screen, with no band of bare background.
 TEST_F(Lobby, ThePictureFillsScreensOfEveryShape) {
     StartInLobby({.Offline = true});

@@ -1,6 +1,7 @@
 #include "kit/ui/UIManager.h"
 
 #include "engine/core/Describe.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiInput.h"
 #include "kit/ui/TransparentInputBG.h"
@@ -11,6 +12,7 @@
 
 using namespace Engine;
 using namespace Mox::UI;
+using namespace std::literals;
 
 // Writes down what it is told, under the name that its opening gave it.
 class ProbePopup : public UIBasePopup {
@@ -23,6 +25,8 @@ public:
     void OnRemoveCallback() override { Note("top"); }
     bool OnBackButton() override {
         Note("back");
+        if (GetParam<bool>("closes"))
+            Remove();
         return true;
     }
 
@@ -37,6 +41,18 @@ ENGINE_DESCRIBE(ProbePopup, UIBasePopup) {
     ENGINE_FIELDS(_caption);
 }
 
+// Opens a popup as a press comes down on it.
+class PressOpener final : public UiComponent, public IPointerDownListener {
+public:
+    ENGINE_OBJECT(PressOpener);
+
+    void OnPointerDown(const UiEvent&) override { Opens(); }
+
+    std::function<void()> Opens;
+};
+
+ENGINE_DESCRIBE(PressOpener, UiComponent) {}
+
 namespace {
 
 using enum eUILayer;
@@ -48,6 +64,8 @@ struct UIStack : Testing::UiTest {
                 {"Name": "_caption", "Active": false, "Components": {"Label": {}}}]})")
             .AddTemplate("animated", R"({"Template": "templates/ui/Popup",
                 "Components": {"ProbePopup": {"OpenAnimation": "OpenAnimation", "CloseAnimation": "CloseAnimation"}}})")
+            .AddTemplate("button", R"({"Components": {"UiRect": {}}, "Children": [{"Template": "templates/ui/Button",
+                "Components": {"UiRect": {"Anchor": "BottomLeft", "Size": [100, 100]}}}]})")
             .Mount();
         Await(Ostrel::AssetService::Initialize());
         ProbePopup::Heard.clear();
@@ -159,6 +177,32 @@ TEST_F(UIStack, TheBackKeyActsOnlyIfTheUITookInputWhileItWasHeld) {
     EXPECT_EQ(hold(true, true, true), "a:back ");
 }
 
+// It acts only on the UI that would have taken it when it went down, so a change between two frames while it is held,
+// as when a scene gives way to the next, leaves it acting on nothing: nor on a UI reopened from the pool meanwhile.
+TEST_F(UIStack, TheBackKeyActsOnlyOnTheUIThatWouldHaveTakenItWhenItWentDown) {
+    const auto hold = [&](const std::function<void()>& meanwhile) {
+        GetPlatform().PostKey(Key::Back, true);
+        RunFrames();
+        meanwhile();
+        GetPlatform().PostKey(Key::Back, false);
+        RunFrames();
+        return Heard();
+    };
+    const auto a = Open("a");
+    EXPECT_EQ(hold([] {}), "a:back ");
+    Ref<ProbePopup> b;
+    EXPECT_EQ(hold([&] { b = Open("b"); }), "");
+    EXPECT_EQ(hold([&] { Manager().Remove(b); }), "a:top ");
+    EXPECT_EQ(hold([&] {
+                  Manager().Remove(a);
+                  ASSERT_EQ(Open("c"), a);
+              }),
+              "");
+    const auto busy = Open("busy", SYSTEM, "deaf");
+    EXPECT_EQ(hold([&] { Manager().Remove(busy); }), "c:top ");
+    EXPECT_EQ(hold([] {}), "c:back ");
+}
+
 // A tap aimed at what opened a popup must not land on it: it takes no press until its opening animation has ended, nor
 // one that began before it opened, on its controls or on the background behind it.
 TEST_F(UIStack, APopupTakesNoPressWhileItOpensNorOneThatBeganBeforeIt) {
@@ -181,18 +225,21 @@ TEST_F(UIStack, APopupTakesNoPressWhileItOpensNorOneThatBeganBeforeIt) {
 }
 
 // Nor one that comes down within a double tap's time (0.35 s) of the release of the tap that opened it, whether that
-// tap opened it as it came down or as it was let go, and however many refused taps came between; each gap is in frames
-// of 1/60 s from the release of the tap before.
+// tap opened it as it came down or after it was let go, and however many refused taps came between; each gap is in
+// frames of 1/60 s from the release of the tap before.
 TEST_F(UIStack, APopupTakesNoSecondTapOfTheTapThatOpenedIt) {
     const glm::vec2 at{20, 20};
+    bool opensOnPress = false;
+    Ref<ProbePopup> popup;
+    Show(R"({"Components": {"UiRect": {}, "Image": {}, "PressOpener": {}}})").Get<PressOpener>()->Opens = [&] {
+        if (std::exchange(opensOnPress, false))
+            popup = Open("a");
+    };
     const auto taps = [&](bool onPress, std::initializer_list<int> gaps) {
-        if (onPress)
-            Press(at);
-        else
-            Tap(at);
-        const auto popup = Open("a");
-        if (onPress)
-            Release(at);
+        opensOnPress = onPress;
+        Tap(at);
+        if (!onPress)
+            popup = Open("a");
         for (const int gap : gaps) {
             RunFrames(gap - 1);
             Tap(at);
@@ -216,6 +263,57 @@ TEST_F(UIStack, APopupTakesNoSecondTapOfTheTapThatOpenedIt) {
     Open("late");
     Tap(at);
     EXPECT_EQ(Heard(), "late:back ");
+}
+
+// A finger that was down as a popup opened by itself, as when a play is lost under it, opened nothing: the first tap
+// after it is lifted is the popup's.
+TEST_F(UIStack, AFingerHeldAsAPopupOpensByItselfIsNoFirstTap) {
+    const glm::vec2 at{20, 20};
+    for (const int gap : {1, 3, 21}) {
+        Press(at);
+        RunSeconds(0.5);
+        const auto popup = Open("a");
+        RunSeconds(2);
+        Release(at);
+        RunFrames(gap - 1);
+        Tap(at);
+        EXPECT_EQ(Heard(), "a:back ") << gap;
+        Manager().Remove(popup);
+        RunSeconds(1);
+    }
+}
+
+// What a closing popup uncovers takes no second tap of a double tap on its close, with or without a close animation
+// (0.15 s), nor a tap within a double tap's time of one that landed on the popup while it closed; each gap is in frames
+// of 1/60 s from the release of the tap before. A close that no tap asked for leaves it as it was.
+TEST_F(UIStack, WhatAClosingPopupUncoversTakesNoSecondTapOfTheTapThatClosedIt) {
+    const glm::vec2 onButton{20, 20};
+    int clicks = 0;
+    const auto under = Manager().Add<ProbePopup>("button", BASE, UIParams{{"name", "under"s}, {"screen", true}});
+    const Connection counting = under->GetNode().FindBelow<Button>()->Clicked.Connect([&] { ++clicks; });
+    const auto closes = [&](const char* key, std::initializer_list<int> gaps) {
+        Manager().Add<ProbePopup>(key, BASE, UIParams{{"name", "over"s}, {"closes", true}});
+        RunSeconds(0.5);
+        if (gaps.size() == 0) {
+            HitKey(Key::Back);
+            RunFrames(12);
+        }
+        Tap(onButton);
+        for (const int gap : gaps) {
+            RunFrames(gap - 1);
+            Tap(onButton);
+        }
+        RunSeconds(0.5);
+        Heard();
+        return std::exchange(clicks, 0);
+    };
+    for (const char* key : {"plain", "animated"}) {
+        for (const int gap : {1, 9, 10, 21})
+            EXPECT_EQ(closes(key, {gap}), 0) << key << ", " << gap;
+        EXPECT_EQ(closes(key, {22}), 1) << key;
+        EXPECT_EQ(closes(key, {5, 12}), 0) << key;
+        EXPECT_EQ(closes(key, {}), 1) << key;
+    }
 }
 
 TEST_F(UIStack, AnInputLockCoversThePopupUntilItIsLifted) {

@@ -24,12 +24,9 @@ void ItemButton::Init(Engine::Ref<IListener> listener, int slotId, const ItemSet
     _isCooldown.AddCallback(this, &ItemButton::OnChangeCooldown);
 }
 
-// A skill that finds no target starts no cool-down, so the second tap of a double tap has to be dropped here.
+// Its button takes no second tap of a double tap, as its template says: a skill that finds no target starts no
+// cool-down.
 void ItemButton::OnClick() {
-    const double now = Engine::Time::Now(Engine::TimeBase::Unscaled);
-    if (now < _deafUntil)
-        return;
-    _deafUntil = now + DoubleTapSeconds;
     _listener->OnClick(*this);
 }
 

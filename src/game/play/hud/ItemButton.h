@@ -36,8 +36,6 @@ public:
     ItemSettings::ItemData ItemData;
 
 private:
-    static constexpr double DoubleTapSeconds = 0.3;
-
     void OnFrame() override { UpdateButton(); }
     void UpdateButton();
     void OnChangeCooldown(bool isCooldown);
@@ -45,7 +43,6 @@ private:
     Engine::Ref<IListener> _listener;
     std::shared_ptr<const GameCache> _gameCache;
     ObservableProperty<bool> _isCooldown;
-    double _deafUntil = 0;
 };
 
 // Beside a button: shuts it for a while after each click.
