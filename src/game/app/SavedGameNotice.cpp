@@ -2,6 +2,7 @@
 
 #include "engine/async/Time.h"
 #include "engine/core/Describe.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "game/ui/UIPopupHelper.h"
 #include "kit/ui/UIManager.h"
@@ -26,7 +27,7 @@ void SavedGameNotice::OnFrame() {
         UIPopupHelper::GetMessageBox_Ok()
             ->SetTitleLocalizeKey("save_damaged_title")
             .SetMessageLocalizeKey(health.IsKeptInside ? "save_unreadable_desc" : "save_damaged_desc",
-                                   health.SetAsidePath)
+                                   Engine::DataFolder::ShownPath(health.SetAsidePath))
             .SetOkButtonLocalizeKey("error_popup_button")
             .Forget();
     }
