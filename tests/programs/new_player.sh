@@ -169,6 +169,13 @@ collects() {
     return 1
 }
 eventually "the attendance did not close" collects 'times 2 "Complete Handle Event AttendanceReward"'
+# The lobby's event is over once the attendance has closed, and a busy game may still show the gift's popup over the
+# lobby then, waiting for Collect. Where Collect was the lobby has no button, so these taps close that popup or do
+# nothing.
+for _ in {1..3}; do
+    sleep 1.5
+    tap "$collect"
+done
 sleep 1
 
 # Whether a popup is open the lobby shows by its dimming, seen at its left edge, where no popup reaches: the dimming
