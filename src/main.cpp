@@ -59,6 +59,6 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
-    Engine::DesktopPlatform::ShowStartFailure(isRunning ? "Brimlet stopped" : "Brimlet cannot start", error.what());
+    Engine::DesktopPlatform::ShowFailure(isRunning ? "Brimlet stopped" : "Brimlet cannot start", error.what());
     return 1;
 }

@@ -13,9 +13,16 @@ cp "$scratch/garbage" "$scratch/data/save.db"
 session --offline <<'END'
 tutorials done
 until UIMessageBoxOk 10
-screen
-tap UIMessageBoxOk/Ok
 until UITermsAgree 10
+wait 1
+screen
+# The box holds the terms beneath it: "I agree" is under its dimming, and a tap there answers the box alone.
+tap UITermsAgree/OnClickAgree
+gone UIMessageBoxOk 5
+expect state /uis ["UITitleWindow","UITermsAgree"]
+wait 0.5
+tap UITermsAgree/OnClickAgree
+gone UITermsAgree 10
 lobby
 expect state /uis ["UILobbyMain"]
 END

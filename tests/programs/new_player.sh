@@ -169,24 +169,46 @@ collects() {
     return 1
 }
 eventually "the attendance did not close" collects 'times 2 "Complete Handle Event AttendanceReward"'
+# The lobby's event is over once the attendance has closed, and a busy game may still show the gift's popup over the
+# lobby then, waiting for Collect. Where Collect was the lobby has no button, so these taps close that popup or do
+# nothing.
+for _ in {1..3}; do
+    sleep 1.5
+    tap "$collect"
+done
 sleep 1
 
-# Whether a popup is open the lobby shows by its dimming, seen at its left edge, where no popup reaches.
+# Whether a popup is open the lobby shows by its dimming, seen at its left edge, where no popup reaches: the dimming
+# makes it darker.
 screen=$scratch/Xvfb_screen0
 header=($(od -An -tu4 --endian=big -N80 "$screen"))
 pixels=$((header[0] + header[19] * 12))
-colour() { od -An -tx1 -j $((pixels + (Y + $2) * header[12] + (X + $1) * 4)) -N3 "$screen" | tr -d ' \n'; }
-settled() {
-    lobby=$(colour 6 400)
-    sleep 0.5
-    [[ $(colour 6 400) == "$lobby" ]]
+brightness() {
+    local colour
+    colour=$(od -An -tx1 -j $((pixels + (Y + 400) * header[12] + (X + 6) * 4)) -N3 "$screen" | tr -d ' \n')
+    echo $((16#${colour:0:2} + 16#${colour:2:2} + 16#${colour:4:2}))
 }
-dimmed() { [[ $(colour 6 400) != "$lobby" ]]; }
-undimmed() { [[ $(colour 6 400) == "$lobby" ]]; }
-# opens POINT: a tap there opens a popup; one that a busy lobby let by is repeated.
+# The same for a while. A dimming that was closing all that time, on a machine that drew no frame meanwhile, is told
+# by the lobby that shows brighter once it has gone, and that one is taken.
+settled() {
+    lobby=$(brightness)
+    for _ in {1..3}; do
+        sleep 0.5
+        (($(brightness) == lobby)) || return 1
+    done
+}
+dimmed() {
+    local now
+    now=$(brightness)
+    ((now <= lobby + 30)) || lobby=$now
+    ((now < lobby - 30))
+}
+undimmed() { ! dimmed; }
+# opens POINT: a tap there opens a popup. Only a tap that a busy lobby let by is repeated, and not soon: a popup that
+# opened late would take the second tap on its dimming, as its back key, and close.
 opens() {
     tap "$1"
-    for _ in {1..20}; do
+    for _ in {1..100}; do
         sleep 0.1
         dimmed && return
     done

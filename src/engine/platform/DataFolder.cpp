@@ -98,6 +98,15 @@ std::string DataFolder::DefaultPath(std::string_view application) {
     throw PlatformError("There is no home folder to keep the saved game in; name a folder with --data-dir.");
 }
 
+std::string DataFolder::ShownPath(std::string_view path) {
+    std::string_view home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    while (home.ends_with('/'))
+        home.remove_suffix(1);
+    if (home.empty() || !path.starts_with(home) || path.substr(home.size(), 1) != "/")
+        return std::string(path);
+    return fmt::format("~{}", path.substr(home.size()));
+}
+
 std::string DataFolder::PathOf(std::string_view name) const {
     std::string path = (fs::path(_path) / name).lexically_normal().string();
     if (!path.starts_with(_path + '/') || path.size() == _path.size() + 1 || path.find('\0') != std::string::npos)

@@ -31,6 +31,8 @@ public:
 
     // $XDG_DATA_HOME/<application>, or the same under ~/.local/share.
     static std::string DefaultPath(std::string_view application);
+    // A path as the player is shown it: one inside the home folder begins with ~.
+    static std::string ShownPath(std::string_view path);
 
     const std::string& Path() const { return _path; }
     std::string PathOf(std::string_view name) const;

@@ -96,7 +96,7 @@ Paragraph::Line Paragraph::TakeLine(std::size_t first, float width, bool& splits
         pen += glyph.Advance;
         line.Scale = std::max(line.Scale, glyph.Source.Scale);
         const bool endsPartOfWord =
-            code == '-' && line.End > first + 1 && !IsBreakingSpace(Glyphs[line.End - 2].Source.Code);
+            (code == '-' || code == '/') && line.End > first + 1 && !IsBreakingSpace(Glyphs[line.End - 2].Source.Code);
         if (!isSpace)
             line.Width = pen;
         if ((isSpace && line.Width > 0) || endsPartOfWord)

@@ -46,8 +46,8 @@ public:
 
     Paragraph(std::string_view text, const TextFormat& format);
 
-    // Breaks after spaces and hyphens, which keeps Korean words whole too, and inside a word only when it is wider
-    // than a line.
+    // Breaks after spaces, and after hyphens and slashes within a word, such as a path; that keeps Korean words whole
+    // too. Inside a word it breaks only when the word is wider than a line.
     Block Break(float width) const;
 
     std::vector<Glyph> Glyphs;

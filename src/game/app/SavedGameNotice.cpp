@@ -2,6 +2,7 @@
 
 #include "engine/async/Time.h"
 #include "engine/core/Describe.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "game/ui/UIPopupHelper.h"
 #include "kit/ui/UIManager.h"
@@ -28,7 +29,7 @@ void SavedGameNotice::OnFrame() {
                                                     : "save_damaged_desc";
         UIPopupHelper::GetMessageBox_Ok()
             ->SetTitleLocalizeKey("save_damaged_title")
-            .SetMessageLocalizeKey(message, health.SetAsidePath)
+            .SetMessageLocalizeKey(message, Engine::DataFolder::ShownPath(health.SetAsidePath))
             .SetOkButtonLocalizeKey("error_popup_button")
             .Forget();
     }

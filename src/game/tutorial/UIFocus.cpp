@@ -89,10 +89,6 @@ Engine::Ref<FocusUnit> UIFocus::Show(int key) {
     return unit;
 }
 
-bool UIFocus::TryFocus(int key, float x, float y, float w, float h) {
-    return TryFocus(key, [point = glm::vec3(x, y, 0)] { return point; }, w, h);
-}
-
 bool UIFocus::TryFocus(int key, std::function<glm::vec3()> where, float w, float h) {
     const Engine::Ref<FocusUnit> unit = Show(key);
     if (unit)

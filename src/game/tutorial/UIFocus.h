@@ -56,7 +56,6 @@ public:
     ENGINE_OBJECT(UIFocus);
 
     Engine::Ref<FocusUnit> GetOrCreate(int id);
-    bool TryFocus(int key, float x, float y, float w, float h);
     bool TryFocus(int key, std::function<glm::vec3()> where, float w, float h);
     bool TryFocus(int key, const Engine::UiRect& rect, float x, float y, float w, float h);
     // Also false for a hole that cannot be tapped.

@@ -72,7 +72,9 @@ Ref<UIBase> UIManager::AddUI(Node& instance, const Request& request) {
         ui->Params.clear();
         request.FillParams(ui->Params);
     }
-    if (!ui->IgnoreTransparentBack())
+    // A dimmed popup of a higher layer, such as a box that the game opened by itself, keeps the dimming and so every
+    // tap until it closes: what opens meanwhile waits beneath it.
+    if (!ui->IgnoreTransparentBack() && !IsHeldAbove(request.Layer))
         PlaceInputBg(instance, ui->IsPopup());
     Service<UiSystem>().LayOutNow(instance);
 

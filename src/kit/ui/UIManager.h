@@ -170,6 +170,7 @@ private:
     void PlaceInputBg(Engine::Node& parent, bool isBlack, bool first = true);
     void ParkInputBg();
     Engine::Ref<UIBase> FindInputBgHolder() const;
+    bool IsHeldAbove(eUILayer layer) const;
 
     // One opening of a UI.
     struct UIOpening {

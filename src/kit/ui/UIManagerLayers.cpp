@@ -146,6 +146,11 @@ Ref<UIBase> UIManager::FindInputBgHolder() const {
     return holder;
 }
 
+bool UIManager::IsHeldAbove(eUILayer layer) const {
+    const Ref<UIBase> holder = FindInputBgHolder();
+    return holder && holder->Layer > layer;
+}
+
 void UIManager::SetTransBack(UIBase& uibase, bool Enable) {
     if (!InputBg())
         return;

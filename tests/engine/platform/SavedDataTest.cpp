@@ -1,5 +1,6 @@
 #include "engine/async/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Database.h"
 #include "engine/platform/SimulatedFaults.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -99,6 +100,24 @@ TEST_F(SavedData, EditedValuesAreSetAsideAndTheRestIsKept) {
         kept = row[0];
     });
     EXPECT_EQ(kept, "9999");
+}
+
+TEST(SavedDataPaths, AreShownWithTheHomeFolderWrittenAsATilde) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/ann/.local/share/brimlet/save.db", "~/.local/share/brimlet/save.db"},
+        {"/home/anna/save.db", "/home/anna/save.db"},
+        {"/home/ann", "/home/ann"},
+        {"/tmp/brimlet/save.db", "/tmp/brimlet/save.db"},
+    };
+    for (const char* set : {"/home/ann", "/home/ann/"}) {
+        setenv("HOME", set, 1);
+        for (const auto& [path, shown] : cases)
+            EXPECT_EQ(DataFolder::ShownPath(path), shown) << set << " " << path;
+    }
+    setenv("HOME", "", 1);
+    EXPECT_EQ(DataFolder::ShownPath("/save.db"), "/save.db");
+    setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(SavedData, ADamagedStoreIsSetAsideAndTheGameStarts) {

@@ -44,6 +44,8 @@ TEST_F(Text, WrapsBetweenWordsAndInsideThemOnlyWhenItMust) {
                 ElementsAre("물약을 던져서 ", "성을 지켜요"));
     EXPECT_THAT(LinesOf("가가가가가", WidthOf("가가") + 1), ElementsAre("가가", "가가", "가"));
     EXPECT_THAT(LinesOf("well-known", WidthOf("well-kno")), ElementsAre("well-", "known"));
+    EXPECT_THAT(LinesOf("at ~/.local/share/save.db", WidthOf("at ~/.local/sh")),
+                ElementsAre("at ~/.local/", "share/", "save.db"));
     EXPECT_THAT(LinesOf("a\n\nb\n", 500), ElementsAre("a\n", "\n", "b\n", ""));
     EXPECT_THAT(LinesOf("ab", 0), ElementsAre("a", "b"));
 }

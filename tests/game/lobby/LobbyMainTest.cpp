@@ -144,6 +144,27 @@ TEST_F(Lobby, TheHiddenDevelopersRowPlaysAnyStageThatExists) {
     EXPECT_EQ(Game::GameContext::Instance().Stage.StageIndex, 3);
 }
 
+// The hearts popup and the lobby's bar show one time to the next heart in every frame, from the popup's first one on
+// and after a heart is bought.
+TEST_F(Lobby, TheHeartsPopupAndTheBarShowOneTimeLeft) {
+    StartInLobby({.Offline = true});
+    CurrencyManager::Instance().ApplyCurrency(-5, 5000, 0, true);
+    RunSeconds(2.3);
+    TapOn("Play");
+    const UIHeartStatusPopup& hearts = WaitFor<UIHeartStatusPopup>();
+    const UILobbyHeart& bar = *Find<UILobbyHeart>();
+    const auto framesApart = [&](int frames) {
+        int apart = 0;
+        for (int frame = 0; frame < frames; ++frame, RunFrames(1))
+            apart += hearts.RemainTimeText->Text() != bar.RemainTimeText->Text();
+        return apart;
+    };
+    EXPECT_EQ(framesApart(60), 0);
+    TapOn<UIHeartStatusPopup>("Buy");
+    EXPECT_EQ(hearts.HeartCountText->Text(), "1/5");
+    EXPECT_EQ(framesApart(90), 0);
+}
+
 TEST_F(Lobby, BuyingAHeartIsLoggedUnlessHeartsAreFull) {
     StartWithScriptedServer();
     CurrencyManager& currencies = CurrencyManager::Instance();

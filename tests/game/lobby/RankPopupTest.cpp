@@ -96,6 +96,27 @@ TEST_F(RankPopup, AWaitingScoreThatIsTakenWhileThePopupIsOpenShowsInItsPlace) {
     EXPECT_EQ(TextOf(popup.MyRank), "hidden");
 }
 
+// The note of a waiting score stands in a place of its own, clear of the board's note above it and of the own row,
+// in the type of the board's note.
+TEST_F(RankPopup, TheNoteOfAWaitingScoreStandsClearInItsNeighboursType) {
+    SetBoard(2, 0);
+    Server.Always("rank/add_rank", Script::Respond("", 500));
+    Player().RankInfo().KeepUnsentRank({.rank_point = 5'000});
+    UIRankPopup& popup = Open();
+    RunSeconds(1);
+    ASSERT_TRUE(popup.PendingText->IsLive());
+    ASSERT_TRUE(popup.WaitingPlayerDesc->IsActive());
+    Engine::Label& waiting = *popup.WaitingPlayerDesc->Get<Engine::Label>();
+    const auto bounds = [](Engine::Node& node) { return Engine::UiRect::Of(node).WorldBounds(); };
+    const Engine::Rect note = bounds(popup.PendingText->GetNode());
+    const Engine::Rect list = bounds(popup.ViewPort->GetNode());
+    for (const Engine::Rect other : {bounds(waiting.GetNode()), list, bounds(popup.MyRank->GetNode())})
+        EXPECT_TRUE(note.Intersection(other).IsEmpty());
+    EXPECT_TRUE(list.Intersection(bounds(waiting.GetNode())) == bounds(waiting.GetNode()));
+    EXPECT_EQ(popup.PendingText->Layout().FontSize(), waiting.Layout().FontSize());
+    EXPECT_FALSE(popup.PendingText->Layout().Overflows());
+}
+
 TEST_F(RankPopup, APendingRequestTakesNoMoreTapsAndOpensNothingOverAnotherScreen) {
     SetBoard(2, 0);
     UILobbyMain& window = *Find<UILobbyMain>();

@@ -81,6 +81,11 @@ TEST_F(Settings, ARefusedNameSaysWhyAndBringsTheOldOneBack) {
                                        {"Ann!", "error_invalid_nickname_char"},
                                        {"Admin", "error_bad_nickname_text"}}) {
         Rename(name);
+        // Clear of the field, where the old name is back.
+        const Engine::Rect field =
+            Engine::UiRect::Of(Find<UIGameSettingsPopup>()->NickNameInputField->GetNode()).WorldBounds();
+        const Engine::Rect note = WaitFor<UIToastMessage>().Root->WorldBounds();
+        EXPECT_TRUE(field.Intersection(note).IsEmpty());
         ExpectToast(reason);
         EXPECT_EQ(Player().UserInfo().NickName(), "Twenty letters ");
         EXPECT_EQ(Find<UIGameSettingsPopup>()->NickNameText->Text(), "Twenty letters ");

@@ -13,6 +13,8 @@
 #include "game/tutorial/UITutorialWindow.h"
 #include "game/tutorial/UITutoriallGuidePopup.h"
 #include "game/tutorial/commands/Commands.h"
+#include "game/ui/UIMessageBox.h"
+#include "game/ui/UIPopupHelper.h"
 #include "support/GameTest.h"
 
 namespace Game {
@@ -72,6 +74,15 @@ protected:
                 HitKey(Engine::Key::Back);
         }
         return false;
+    }
+
+    static Battle::BattleUnit* FindHelmeted() {
+        for (Battle::BattleUnit* unit : Play().BattleArea->BattleUnitController->GetUnitList()) {
+            const auto potions = unit->Info.HpSet->Currenct();
+            if (!potions.empty() && potions.back()->Count() == 2)
+                return unit;
+        }
+        return nullptr;
     }
 
     static void ExpectPlayIsFree() {
@@ -140,11 +151,8 @@ protected:
     HelmetPageTest() : PlayTutorialTest(GetParam()) {}
 
     static Battle::BattleUnit& Helmeted() {
-        for (Battle::BattleUnit* unit : Play().BattleArea->BattleUnitController->GetUnitList()) {
-            const auto potions = unit->Info.HpSet->Currenct();
-            if (!potions.empty() && potions.back()->Count() == 2)
-                return *unit;
-        }
+        if (Battle::BattleUnit* unit = FindHelmeted())
+            return *unit;
         throw std::runtime_error("no goblin wears a helmet");
     }
     static std::vector<glm::vec2> Shown() {
@@ -208,6 +216,42 @@ TEST_F(PlayTutorialTest, APageShowsItsTextInTheFrameThatOpensIt) {
         }
     }
     EXPECT_THAT(pages, ElementsAre("Goblins", "Squeeze", "Throw", "Helmet", "ColourOrder", "DryMonster"));
+}
+
+// A box over the play pauses it, and with it the time of each step that waits for the play to go on: the first page
+// opens after as much of the play as it would without the box, and the helmet page still finds a goblin in a helmet.
+TEST_F(PlayTutorialTest, ABoxOverThePlayHoldsTheTutorialsWaitsBack) {
+    EnterStage(FirstStage);
+    WaitFor<UITutorialWindow>();
+    double played = 0;
+    bool wasFree = false;
+    std::map<std::string, double> pages;
+    Engine::Ref<UITutoriallGuidePopup> seen;
+    for (int frames = 0; frames < 60 * 120 && Find<UITutorialWindow>(); ++frames) {
+        RunFrames(1);
+        played += Play().Time.GetDeltaTime();
+        auto* popup = Find<UITutoriallGuidePopup>();
+        const bool isFree = !Play().Time.IsPause();
+        if (popup && popup != seen.Get()) {
+            seen = popup;
+            pages[popup->GetNode().Name()] = played;
+            if (popup->GetNode().Name() == "Helmet")
+                EXPECT_TRUE(FindHelmeted());
+            RunSeconds(0.3);
+            HitKey(Engine::Key::Back);
+        } else if (!popup && AwaitsTap()) {
+            Tap(*Find<UITutorialWindow>()->CursorTrs);
+        } else if (isFree && !wasFree) {
+            const auto box = UIPopupHelper::GetMessageBox_Ok();
+            RunSeconds(8);
+            EXPECT_TRUE(Play().Time.IsPause());
+            Tap(box->OkButton->GetNode());
+            ASSERT_TRUE(RunUntil([&] { return !box->IsOpened(); }, 5));
+        }
+        wasFree = isFree;
+    }
+    EXPECT_THAT(pages, Contains(Pair("Helmet", _)));
+    EXPECT_THAT(pages, Contains(Pair("Goblins", Ge(5.5))));
 }
 
 // Squeezed by hand, past the tutorial's locks, which keep the player's taps and keys from them.

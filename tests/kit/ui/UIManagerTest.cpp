@@ -128,6 +128,24 @@ TEST_F(UIStack, TheDimmingFindsThePopupThatWantsIt) {
     EXPECT_FALSE(Manager().InputBg()->GetNode().FindAbove<Canvas>());
 }
 
+// A box of the system layer holds everything beneath it: what opens there meanwhile, screen or popup, gets no dimming
+// of its own, so the box's covers it and takes its taps, until the box has closed.
+TEST_F(UIStack, ADimmedPopupAboveKeepsTheDimmingFromWhatOpensBeneathIt) {
+    const auto box = Open("box", SYSTEM);
+    Open("screen", BASE, "screen");
+    const auto terms = Open("terms");
+    EXPECT_TRUE(IsDimmedBehind(box));
+    EXPECT_FALSE(IsDimmedBehind(terms));
+    EXPECT_EQ(Manager().GetLastUIBase(), box);
+
+    box->Remove();
+    EXPECT_TRUE(IsDimmedBehind(terms));
+    const auto next = Open("next", SYSTEM);
+    EXPECT_TRUE(IsDimmedBehind(next));
+    next->Remove();
+    EXPECT_TRUE(IsDimmedBehind(terms));
+}
+
 // The back key acts once, on the topmost UI that takes it; a popup that does not take it keeps it from those below,
 // and a screen that does not, like a reward flying in, lets it by.
 TEST_F(UIStack, TheBackKeyGoesToTheTopmostUIThatTakesItAndATapToEveryPopup) {

@@ -80,7 +80,7 @@ Reachability DesktopPlatform::SystemReachability() {
     return _hasLink ? Reachability::LocalNetwork : Reachability::None;
 }
 
-void DesktopPlatform::ShowStartFailure(const std::string& title, const std::string& reason) {
+void DesktopPlatform::ShowFailure(const std::string& title, const std::string& reason) {
     std::ignore = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
 }
 

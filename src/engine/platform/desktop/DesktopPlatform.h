@@ -25,9 +25,9 @@ class DesktopPlatform final : public Platform {
 public:
     explicit DesktopPlatform(const DesktopOptions& options);
 
-    // Why the game cannot start, in a box on the desktop, so that a start from a menu is not silent. Returns once the
-    // player closes it, or at once where there is no desktop.
-    static void ShowStartFailure(const std::string& title, const std::string& reason);
+    // Why the game cannot start or has stopped, in a box on the desktop, so that a game started from a menu does not
+    // end silently. Returns once the player closes it, or at once where there is no desktop.
+    static void ShowFailure(const std::string& title, const std::string& reason);
 
     Window& GetDisplay() override { return _window; }
     const Clock& GetClock() const override { return _clock; }

@@ -29,11 +29,12 @@ void UIHeartStatusPopup::OnExit() {
     CurrencyManager::Instance().RemoveCurrencyChangedListener(this);
 }
 
-void UIHeartStatusPopup::OnUpdate(float deltaTime) {
-    _elpasedTIme += deltaTime;
-    if (_elpasedTIme < TimerIntervalSec)
-        return;
-    _elpasedTIme = 0.0f;
+// In the frame in which the lobby's bar shows it, so that the two never differ.
+void UIHeartStatusPopup::OnUpdate(float /*deltaTime*/) {
+    ShowRemainTime();
+}
+
+void UIHeartStatusPopup::ShowRemainTime() {
     if (RemainTimeText && !ClientInfoManager::Instance().CurrencyInfo().IsFullHeart())
         RemainTimeText->SetText(Extension::ToRemainTimeString(CurrencyManager::Instance().HeartRechargeRemainTime()));
 }
@@ -48,8 +49,8 @@ void UIHeartStatusPopup::OnClickBuyHeart() {
 }
 
 void UIHeartStatusPopup::Init() {
-    _elpasedTIme = 0.0f;
     Refresh();
+    ShowRemainTime();
 }
 
 void UIHeartStatusPopup::Refresh() {

@@ -29,10 +29,7 @@ public:
     Engine::Ref<Engine::Label> HeartPriceText;
 
 private:
-    static constexpr float TimerIntervalSec = 0.5f;
-
     void Init();
     void Refresh();
-
-    float _elpasedTIme = 0.0f;
+    void ShowRemainTime();
 };

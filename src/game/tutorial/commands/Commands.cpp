@@ -4,6 +4,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "game/network/VantelServiceManager.h"
+#include "game/play/GameInstance.h"
 #include "game/tutorial/UITutorialWindow.h"
 #include "game/tutorial/UITutoriallGuidePopup.h"
 #include "kit/ui/UIManager.h"
@@ -114,7 +115,7 @@ std::string SendFunnelExecute::Draw() const {
 bool WaitForSecondsExecute::IsEnd() {
     if (_timer > Data->Duration)
         return true;
-    _timer += Engine::Time::Delta();
+    _timer += GameInstance::IsValidInstance() ? GameInstance::Current().Time.GetDeltaTime() : Engine::Time::Delta();
     return false;
 }
 

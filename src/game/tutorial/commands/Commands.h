@@ -93,7 +93,8 @@ public:
     std::string Draw() const override;
 };
 
-// On the engine's scaled time, which a paused play does not stop.
+// In a play on the play's clock, so that a pause holds the step back with the play; elsewhere on the engine's scaled
+// time.
 class WaitForSeconds final : public ITutorialCommandData {
 public:
     ENGINE_OBJECT(WaitForSeconds);

@@ -17,8 +17,6 @@ public:
     using Follower = std::function<std::optional<glm::vec3>()>;
     // Picks the target once, as it is now, and follows that one.
     virtual Follower Follow() const = 0;
-    // In the world; the origin when its target is missing.
-    glm::vec3 Get() const { return Follow()().value_or(glm::vec3(0)); }
 };
 
 class Constant final : public IPositionValue {
