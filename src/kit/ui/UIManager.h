@@ -146,7 +146,10 @@ private:
     }
     static ParamInit Copying(OptionalParams param);
 
-    void AwakeInternal() override { CreateRoot(); }
+    void AwakeInternal() override {
+        CreateRoot();
+        KeepBeneathTopPopup();
+    }
     void OnFrame() override;
 
     Engine::Ref<UIBase> Open(const Request& request);
@@ -157,6 +160,8 @@ private:
     void DropDestroyed();
 
     void CreateRoot();
+    // What the top popup stands over is shown from a kept picture while it does not change.
+    void KeepBeneathTopPopup();
     void AddCanvas(eUILayer layer, Engine::Canvas& canvas);
     Engine::Canvas* FindCanvas(eUILayer layer) const;
     Engine::Canvas* GetCanvas(eUILayer layer);
@@ -182,6 +187,7 @@ private:
     Engine::Ref<TransparentInputBG> _inputBG;
     Engine::Ref<Engine::UiInputModule> _baseInputModule;
     UIPool _pool;
+    Engine::Connection _frameBeginning;
     // Whether the back key has been held since it went down, all the while the UI took input.
     bool _backKeyTaken = false;
 };
