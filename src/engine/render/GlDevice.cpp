@@ -347,10 +347,16 @@ Bitmap GlDevice::ReadScreen(glm::ivec2 size) {
     return bitmap;
 }
 
+// What lies beneath is drawn on the screen itself, and then copied: the screen's pixels are the reference, and drawing
+// into a texture may round otherwise.
 void GlDevice::DrawScreen(std::span<const RenderPass> passes, Color border, std::optional<StillPart> still,
                           Keeping keeping) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Scissor({});
+    const bool parted = keeping == Keeping::Fill || keeping == Keeping::Show;
+    if (keeping == Keeping::Show || (keeping == Keeping::Fill && !_refills.empty()))
+        CopyKept(false, {});
     if (keeping == Keeping::Fill) {
-        FillKept(passes[still->Pass].TargetSize);
         if (_refills.empty()) {
             DrawBeneath(passes, border, *still);
         } else {
@@ -360,14 +366,11 @@ void GlDevice::DrawScreen(std::span<const RenderPass> passes, Color border, std:
                 DrawBeneath(passes, border, *still);
             }
             _refill.reset();
+            Scissor({});
         }
+        KeepScreen(passes[still->Pass].TargetSize);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Scissor({});
-    const bool parted = keeping == Keeping::Fill || keeping == Keeping::Show;
-    if (parted)
-        ShowKept();
-    else
+    if (!parted)
         ClearBorder(passes, border);
     for (std::size_t i = parted ? still->Pass : 0; i < passes.size(); ++i) {
         const RenderPass& pass = passes[i];
@@ -484,7 +487,8 @@ std::uint64_t GlDevice::ContentOf(const Texture* texture, std::span<const Render
     return texture->_gpu->Content;
 }
 
-void GlDevice::FillKept(glm::ivec2 size) {
+// Takes the parts drawn again from the screen, or all of it.
+void GlDevice::KeepScreen(glm::ivec2 size) {
     if (_keptSize != size)
         FreeKept();
     if (!_keptTexture) {
@@ -496,15 +500,21 @@ void GlDevice::FillKept(glm::ivec2 size) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _keptTexture, 0);
         _keptSize = size;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
+    if (_refills.empty())
+        CopyKept(true, {});
+    for (const PixelBounds& part : _refills)
+        CopyKept(true, part);
     _keptFilled = true;
 }
 
-// Pixel for pixel, with no filtering and no blending.
-void GlDevice::ShowKept() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _keptSize.x, _keptSize.y, 0, 0, _keptSize.x, _keptSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+// Pixel for pixel, with no filtering and no blending. None for all of it.
+void GlDevice::CopyKept(bool fromScreen, std::optional<PixelBounds> part) {
+    const PixelBounds bounds = part.value_or(PixelBounds{glm::ivec2(0), _keptSize});
+    const glm::ivec2 max = bounds.Min + bounds.Size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fromScreen ? 0 : _keptFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fromScreen ? _keptFramebuffer : 0);
+    glBlitFramebuffer(bounds.Min.x, bounds.Min.y, max.x, max.y, bounds.Min.x, bounds.Min.y, max.x, max.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -37,8 +37,8 @@ private:
     std::uint64_t ContentOf(const Texture* texture, std::span<const RenderPass> passes) const;
     // Cuts what is drawn to these pixels of the target and to those being drawn again in the kept picture.
     void Scissor(std::optional<PixelBounds> bounds);
-    void FillKept(glm::ivec2 size);
-    void ShowKept();
+    void KeepScreen(glm::ivec2 size);
+    void CopyKept(bool fromScreen, std::optional<PixelBounds> part);
     void FreeKept();
     void DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, const Placement& place, std::size_t offset,
                    bool& blends);
