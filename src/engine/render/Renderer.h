@@ -50,9 +50,9 @@ public:
     Signal<> FrameBeginning;
     // What shows where no camera draws, as beside the display's frame. Opaque.
     Color Border = Color::Black();
-    // Where the screen's live part begins: this node, as the first camera that draws it on the screen reaches it.
-    // While what the screen draws before it stays as it was, it is shown from a picture kept from the frame before, and
-    // the picture goes once the node is empty or no longer drawn.
+    // Where the screen's live part begins: this node, as the first camera that draws it on the screen reaches it. What
+    // the screen draws before it is shown from a picture kept from the frame before, drawn again only where it changed.
+    // The picture goes once the node is empty or no longer drawn.
     Ref<Node> LiveFrom;
 
 private:
