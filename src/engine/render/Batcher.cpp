@@ -7,8 +7,6 @@ namespace Engine {
 namespace {
 
 constexpr glm::vec2 GridSize{64, 128};
-// How far back geometry looks for a batch to join.
-constexpr std::size_t Reach = 24;
 // The most of the view that one piece of mixed geometry covers. Every pixel of a mixed batch may pay for reading two
 // textures, so panels, backgrounds and bars keep their plain batches.
 constexpr float MostMixedShare = 0.02f;
@@ -17,6 +15,7 @@ constexpr float MostMixedShare = 0.02f;
 
 void Batcher::Reset(glm::vec2 viewMin, glm::vec2 viewMax) {
     _count = 0;
+    _closed = 0;
     _vertices.Clear();
     _effects.clear();
     _origin = viewMin;
@@ -80,7 +79,7 @@ Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2
     batch->_lastMarkedRow = -1;
     batch->_staysPlain = false;
     batch->_hasEarlierTwin = false;
-    for (std::size_t back = 2; back <= std::min(_count, Reach); ++back)
+    for (std::size_t back = 2; back <= InReach(); ++back)
         batch->_hasEarlierTwin = batch->_hasEarlierTwin || _batches[_count - back].State == state;
     batch->_area = 0;
     Note(*batch, mixing, min, max);
@@ -91,7 +90,7 @@ Batcher::Batch& Batcher::Choose(const DrawState& state, glm::vec2 min, glm::vec2
 Batcher::Batch* Batcher::Find(glm::vec2 min, glm::vec2 max, const auto& takes) {
     const auto at = [&](std::size_t back) -> Batch& { return _batches[_count - back]; };
     std::size_t farthest = 0;
-    for (std::size_t back = 1; back <= std::min(_count, Reach); ++back)
+    for (std::size_t back = 1; back <= InReach(); ++back)
         if (takes(at(back)))
             farthest = back;
     if (farthest == 0)

@@ -51,13 +51,15 @@ public:
     };
 
     void Reset(glm::vec2 viewMin, glm::vec2 viewMax);
+    // The batches so far take nothing more, so that they end where the geometry added so far ends.
+    void Close() { _closed = _count; }
     // The index of these effects, for a DrawState.
     int Intern(const Effects& effects);
 
     // `min` and `max` bound the geometry. The caller writes the quad's four vertices. Always inline, as is Append:
     // most of a frame is plain sprites, which come through here one by one.
     [[gnu::always_inline]] Vertex* AddQuad(const DrawState& state, glm::vec2 min, glm::vec2 max, Mixing mixing) {
-        Batch* batch = _count > 0 ? &_batches[_count - 1] : nullptr;
+        Batch* batch = _count > _closed ? &_batches[_count - 1] : nullptr;
         if (batch && batch->State == state && !batch->_hasEarlierTwin)
             Note(*batch, mixing, min, max);
         else
@@ -82,6 +84,9 @@ public:
     const Effects& EffectsAt(int index) const { return _effects[index]; }
 
 private:
+    // How far back geometry looks for a batch to join.
+    static constexpr std::size_t Reach = 24;
+
     struct Cells {
         std::uint64_t Columns;
         int FirstRow;
@@ -99,12 +104,14 @@ private:
     Batch& Choose(const DrawState& state, glm::vec2 min, glm::vec2 max, Mixing mixing);
     // The earliest batch within reach that takes this geometry and that nothing drawn since lies under.
     Batch* Find(glm::vec2 min, glm::vec2 max, const auto& takes);
+    std::size_t InReach() const { return std::min(_count - _closed, Reach); }
     bool Touches(Batch& batch, const Cells& cells) const;
     Cells CellsOf(glm::vec2 min, glm::vec2 max) const;
 
     // Those beyond `_count` are kept for their buffers.
     std::vector<Batch> _batches;
     std::size_t _count = 0;
+    std::size_t _closed = 0;
     AppendBuffer<Vertex> _vertices;
     std::vector<Effects> _effects;
     glm::vec2 _origin{};

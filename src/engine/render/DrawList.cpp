@@ -61,11 +61,19 @@ struct Polygon {
 
 } // namespace
 
-void DrawList::Reset(const Rect& view) {
+void DrawList::Reset(const Rect& view, const Node* liveFrom) {
     _view = view;
+    _liveFrom = liveFrom;
+    _beforeLive.reset();
     _batcher.Reset(view.Min, view.Max);
     _clips.assign(1, view);
     _masks.clear();
+}
+
+void DrawList::BeginLive() {
+    _liveFrom = nullptr;
+    _beforeLive = _batcher.All().size();
+    _batcher.Close();
 }
 
 void DrawList::AddSprite(const Paint& paint, const Affine& toWorld, VertexColor color) {

@@ -6,9 +6,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <optional>
 #include <span>
 
 namespace Engine {
+
+class Node;
 
 // What geometry is drawn with. Whatever it points to must live until the frame is drawn.
 struct Paint {
@@ -33,9 +36,20 @@ struct Paint {
 // Culling, clipping and batching happen here, and nothing is allocated once the buffers have grown.
 class DrawList {
 public:
-    // Starts again, for a camera that sees `view` of the world.
-    void Reset(const Rect& view);
+    // Starts again, for a camera that sees `view` of the world. The batches end where `liveFrom` is entered, so that
+    // what came before it can be told apart from it and from all that follows.
+    void Reset(const Rect& view, const Node* liveFrom = nullptr);
     const Rect& View() const { return _view; }
+
+    // Each drawer enters a node before it draws it, the node of a drawable or any above it.
+    void Enter(const Node& node) {
+        if (&node == _liveFrom)
+            BeginLive();
+    }
+    // The node given to Reset until it is entered, then null.
+    const Node* AwaitedNode() const { return _liveFrom; }
+    // How many batches came before that node; none until it is entered.
+    std::optional<std::size_t> BatchesBeforeLive() const { return _beforeLive; }
 
     // The paint's picture at its own size in world units, around its pivot.
     void AddSprite(const Paint& paint, const Affine& toWorld, VertexColor color);
@@ -71,8 +85,11 @@ private:
     // Takes the triangles whose world vertices are in _scratch.
     void Emit(std::span<const std::uint16_t> indices);
     void EmitClipped(const Vertex& a, const Vertex& b, const Vertex& c);
+    void BeginLive();
 
     Rect _view;
+    const Node* _liveFrom = nullptr;
+    std::optional<std::size_t> _beforeLive;
     Batcher _batcher;
     // The view comes first. It culls, and leaves the cutting to the device.
     std::vector<Rect> _clips;

@@ -238,6 +238,10 @@ void DrawQueue::DrawEach(std::span<const QueuedDrawable> drawables, DrawList& li
         Drawable* drawable = entry.Target;
         if (!drawable || entry.Grouped || !_layers.Contains(entry.Layer))
             continue;
+        if (const Node* awaited = list.AwaitedNode())
+            for (const Node* node = &drawable->GetNode(); node; node = node->Parent())
+                if (node == awaited)
+                    list.Enter(*node);
         const SpriteMask* mask = drawable->Masking == MaskMode::None ? nullptr : MaskOf(*drawable);
         if (mask)
             list.PushMask(*mask->Sprite, mask->GetNode().WorldTransform(), mask->Sprite->Bounds(),

@@ -31,9 +31,16 @@ struct GpuTexture {
     // As last set, so that batches that agree send nothing.
     GLint MinFilter = GL_LINEAR;
     GLint MagFilter = GL_LINEAR;
+    // Changes whenever the texels may have: no two textures, nor two states of one, share it.
+    std::uint64_t Content = 0;
 };
 
 namespace {
+
+void Renew(GpuTexture& gpu) {
+    static std::uint64_t last = 1;
+    gpu.Content = ++last;
+}
 
 void DescribeAttribute(GLuint index, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -229,6 +236,7 @@ void SetFilters(GpuTexture& gpu, GLint min, GLint mag) {
 void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::unique_ptr<PixelRows>()>& open,
                    bool opensAgain, int top, bool shrunk) {
     top = opensAgain ? top : 0;
+    Renew(gpu);
     const int deepest = DeepestLevel(texture.Size());
     const int levels = shrunk || !opensAgain ? deepest - top + 1 : 1;
     if (gpu.Levels > 0)
@@ -289,31 +297,30 @@ GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
     DescribeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, Edge));
 }
 
-void GlDevice::Draw(std::span<const RenderPass> passes, Color border) {
+std::size_t GlDevice::Draw(std::span<const RenderPass> passes, Color border, std::optional<StillPart> still) {
     FreeUnusedTextures();
+    _uploaded = nullptr;
     FindInlinedPasses(passes, _inlined);
     MeasureDetail(passes);
+    // Judged before anything is drawn, which may change the textures read beneath.
+    const Keeping keeping = still ? Judge(passes, *still, border) : Keeping::None;
+    if (!still) {
+        FreeKept();
+        _keptLayers.Forget();
+    }
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
-    const auto drawPasses = [&](bool ontoTextures) {
-        for (const RenderPass& pass : passes) {
-            if ((pass.Target != nullptr) == ontoTextures && !InlinedAs(pass)) {
-                Begin(pass);
-                DrawBatches(pass, PlacementOf(pass));
-            }
+    for (const RenderPass& pass : passes) {
+        if (pass.Target && !InlinedAs(pass)) {
+            Begin(pass);
+            DrawBatches(pass, PlacementOf(pass));
         }
-    };
-    drawPasses(true);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // A first pass on the screen that clears all of it with its own opaque background leaves no border to see.
-    if (const auto first = std::ranges::find(passes, nullptr, &RenderPass::Target);
-        first == passes.end() || !FillsOpaquely(*first))
-        Clear(border.WithAlpha(1));
-    drawPasses(false);
+    }
+    DrawScreen(passes, border, still, keeping);
     // A display that is never swapped would leave the frame queued: a software renderer then gathers the commands of
     // frame after frame, and keeps textures that are already deleted for as long as a queued command reads them. Nor
     // does anything hold back a renderer that falls behind, and each frame that it queues keeps its binned commands:
@@ -325,6 +332,12 @@ void GlDevice::Draw(std::span<const RenderPass> passes, Color border) {
         glDeleteSync(static_cast<GLsync>(_lastFrame));
     }
     _lastFrame = drawn;
+    if (keeping != Keeping::Show && (keeping != Keeping::Fill || _refills.empty()))
+        return 0;
+    std::size_t shown = still->Batches;
+    for (const RenderPass& pass : passes.first(still->Pass))
+        shown += pass.Target ? 0 : pass.List.Batches().All().size();
+    return shown;
 }
 
 Bitmap GlDevice::ReadScreen(glm::ivec2 size) {
@@ -334,10 +347,193 @@ Bitmap GlDevice::ReadScreen(glm::ivec2 size) {
     return bitmap;
 }
 
-void GlDevice::Begin(const RenderPass& pass) {
+// What lies beneath is drawn on the screen itself, and then copied: the screen's pixels are the reference, and drawing
+// into a texture may round otherwise.
+void GlDevice::DrawScreen(std::span<const RenderPass> passes, Color border, std::optional<StillPart> still,
+                          Keeping keeping) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Scissor({});
+    const bool parted = keeping == Keeping::Fill || keeping == Keeping::Show;
+    if (keeping == Keeping::Show || (keeping == Keeping::Fill && !_refills.empty()))
+        CopyKept(false, {});
+    if (keeping == Keeping::Fill) {
+        if (_refills.empty()) {
+            DrawBeneath(passes, border, *still);
+        } else {
+            // Each part is drawn from its background up, so parts may overlap.
+            for (const PixelBounds& part : _refills) {
+                _refill = part;
+                DrawBeneath(passes, border, *still);
+            }
+            _refill.reset();
+            Scissor({});
+        }
+        KeepScreen(passes[still->Pass].TargetSize);
+    }
+    if (!parted)
+        ClearBorder(passes, border);
+    for (std::size_t i = parted ? still->Pass : 0; i < passes.size(); ++i) {
+        const RenderPass& pass = passes[i];
+        if (pass.Target)
+            continue;
+        if (parted && i == still->Pass) {
+            const auto [min, size] = ViewportOf(pass);
+            glViewport(min.x, min.y, size.x, size.y);
+            DrawBatches(pass, PlacementOf(pass), still->Batches);
+            continue;
+        }
+        Begin(pass);
+        DrawBatches(pass, PlacementOf(pass));
+    }
+}
+
+// With no regard for what the live part covers, since the kept picture outlasts it.
+void GlDevice::DrawBeneath(std::span<const RenderPass> passes, Color border, const StillPart& still) {
+    Scissor({});
+    ClearBorder(passes, border);
+    for (std::size_t i = 0; i <= still.Pass; ++i) {
+        const RenderPass& pass = passes[i];
+        if (pass.Target)
+            continue;
+        const std::size_t beneath = i == still.Pass ? still.Batches : SIZE_MAX;
+        Begin(pass, beneath);
+        DrawBatches(pass, PlacementOf(pass), 0, beneath);
+    }
+}
+
+// A first pass on the screen that clears all of it with its own opaque background leaves no border to see.
+void GlDevice::ClearBorder(std::span<const RenderPass> passes, Color border) {
+    if (const auto first = std::ranges::find(passes, nullptr, &RenderPass::Target);
+        first == passes.end() || !FillsOpaquely(*first))
+        Clear(border.WithAlpha(1));
+}
+
+GlDevice::Keeping GlDevice::Judge(std::span<const RenderPass> passes, const StillPart& still, Color border) {
+    _renewing.clear();
+    for (std::size_t i = 0; i <= still.Pass; ++i) {
+        if (passes[i].Target)
+            continue;
+        const Batcher& batcher = passes[i].List.Batches();
+        const std::span all = batcher.All();
+        for (const Batcher::Batch& batch :
+             all.first(i == still.Pass ? std::min(still.Batches, all.size()) : all.size()))
+            NoteRenewals(batcher, batch);
+    }
+    const KeptLayers::Change change =
+        _keptLayers.Take(passes, still, border, [&](const Texture* texture) { return ContentOf(texture, passes); });
+    _refills.clear();
+    if (change.Everywhere) {
+        _keptFilled = false;
+        return Keeping::DrawAnew;
+    }
+    if (!_keptFilled || _keptSize != passes[still.Pass].TargetSize)
+        return Keeping::Fill;
+    if (change.IsNone())
+        return Keeping::Show;
+    // Where most of it changed, drawing it straight onto the screen costs less than drawing it again and copying it.
+    const glm::ivec2 screen = passes[still.Pass].TargetSize;
+    std::int64_t changed = 0;
+    for (const PixelBounds& part : change.Parts)
+        changed += std::int64_t{part.Size.x} * part.Size.y;
+    if (2 * changed > std::int64_t{screen.x} * screen.y) {
+        _keptFilled = false;
+        return Keeping::DrawAnew;
+    }
+    _refills.assign(change.Parts.begin(), change.Parts.end());
+    return Keeping::Fill;
+}
+
+// What a batch reads is changed by the first bind of the frame: a texture made, a picture read again, glyphs added.
+void GlDevice::NoteRenewals(const Batcher& batcher, const Batcher::Batch& batch) {
+    const auto note = [&](const Texture* texture, bool shrunk, int top) {
+        if (!texture)
+            return;
+        const bool renews = !texture->_gpu || (texture->_kind == Texture::Kind::DistanceField
+                                                   ? !static_cast<const DistanceField*>(texture)->_pending.empty()
+                                                   : RereadsPicture(*texture, shrunk, top));
+        if (renews)
+            _renewing.push_back(texture);
+    };
+    const DrawState& state = batch.State;
+    const bool picture = state.Image && state.Image->_kind == Texture::Kind::Picture;
+    const int top = picture ? StorageTop(*state.Image) : 0;
+    note(state.Image, picture && ShrinkOf(batch).NeedsMipLevels(LevelSize(state.Image->Size(), top)), top);
+    if (state.Features & ShaderFeature::Mixed)
+        note(state.Field, false, 0);
+    if (state.Effects >= 0) {
+        const Effects& effects = batcher.EffectsAt(state.Effects);
+        for (const Texture* texture : {effects.GlowTexture.Image, effects.MaskTexture.Image, effects.Mask.Image})
+            note(texture, false, 0);
+    }
+}
+
+void GlDevice::Scissor(std::optional<PixelBounds> bounds) {
+    if (_refill)
+        bounds = bounds ? Overlap(*bounds, *_refill) : _refill;
+    if (!bounds) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(bounds->Min.x, bounds->Min.y, bounds->Size.x, bounds->Size.y);
+}
+
+std::uint64_t GlDevice::ContentOf(const Texture* texture, std::span<const RenderPass> passes) const {
+    if (!texture)
+        return 1;
+    if (!texture->_gpu || std::ranges::find(_renewing, texture) != _renewing.end() ||
+        std::ranges::find(passes, texture, &RenderPass::Target) != passes.end())
+        return 0;
+    return texture->_gpu->Content;
+}
+
+// Takes the parts drawn again from the screen, or all of it.
+void GlDevice::KeepScreen(glm::ivec2 size) {
+    if (_keptSize != size)
+        FreeKept();
+    if (!_keptTexture) {
+        glGenTextures(1, &_keptTexture);
+        glBindTexture(GL_TEXTURE_2D, _keptTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glGenFramebuffers(1, &_keptFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _keptTexture, 0);
+        _keptSize = size;
+    }
+    if (_refills.empty())
+        CopyKept(true, {});
+    for (const PixelBounds& part : _refills)
+        CopyKept(true, part);
+    _keptFilled = true;
+}
+
+// Pixel for pixel, with no filtering and no blending. None for all of it.
+void GlDevice::CopyKept(bool fromScreen, std::optional<PixelBounds> part) {
+    const PixelBounds bounds = part.value_or(PixelBounds{glm::ivec2(0), _keptSize});
+    const glm::ivec2 max = bounds.Min + bounds.Size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fromScreen ? 0 : _keptFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fromScreen ? _keptFramebuffer : 0);
+    glBlitFramebuffer(bounds.Min.x, bounds.Min.y, max.x, max.y, bounds.Min.x, bounds.Min.y, max.x, max.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::FreeKept() {
+    if (_keptTexture) {
+        glDeleteFramebuffers(1, &_keptFramebuffer);
+        glDeleteTextures(1, &_keptTexture);
+        _keptTexture = 0;
+        _keptFramebuffer = 0;
+        _keptSize = {};
+    }
+    _keptFilled = false;
+}
+
+void GlDevice::Begin(const RenderPass& pass, std::size_t covering) {
     if (pass.Target) {
         Bind(GlProgram::ImageUnit, pass.Target);
         GpuTexture& target = *pass.Target->_gpu;
+        Renew(target);
         if (!target.Framebuffer)
             glGenFramebuffers(1, &target.Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
@@ -355,14 +551,11 @@ void GlDevice::Begin(const RenderPass& pass) {
     // Drawing with premultiplied colours over an opaque background leaves it opaque.
     if (pass.Target)
         pass.Target->_gpu->Opaque = FillsOpaquely(pass);
-    if (!pass.Background || CoversOpaquely(pass, PlacementOf(pass), {0, 0}, size))
+    if (!pass.Background || CoversOpaquely(pass, PlacementOf(pass), {0, 0}, size, covering))
         return;
-    if (size != pass.TargetSize) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(min.x, min.y, size.x, size.y);
-    }
+    Scissor(size != pass.TargetSize ? std::optional(PixelBounds{min, size}) : std::nullopt);
     Clear(*pass.Background);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor({});
 }
 
 const InlinedPass* GlDevice::InlinedAs(const RenderPass& pass) const {
@@ -370,11 +563,12 @@ const InlinedPass* GlDevice::InlinedAs(const RenderPass& pass) const {
     return found == _inlined.end() ? nullptr : &*found;
 }
 
-bool GlDevice::CoversOpaquely(const RenderPass& pass, const Placement& place, glm::ivec2 min, glm::ivec2 size) const {
+bool GlDevice::CoversOpaquely(const RenderPass& pass, const Placement& place, glm::ivec2 min, glm::ivec2 size,
+                              std::size_t batches) const {
     const Batcher& batcher = pass.List.Batches();
     // A pixel is drawn where its centre lies inside.
     const Rect centres{glm::vec2(min) + 0.5f, glm::vec2(min + size) - 0.5f};
-    for (const Batcher::Batch& batch : batcher.All()) {
+    for (const Batcher::Batch& batch : batcher.All().first(std::min(batches, batcher.All().size()))) {
         const Texture* image = batch.State.Image;
         if (!image || !image->_gpu || image == pass.Target || !IsOpaque(batcher, batch, *image->_gpu))
             continue;
@@ -389,23 +583,28 @@ bool GlDevice::CoversOpaquely(const RenderPass& pass, const Placement& place, gl
 }
 
 void GlDevice::DrawInlined(const InlinedPass& inlined, const RenderPass& screen) {
-    const glm::ivec2 min = ViewportOf(screen).Min + inlined.ScissorMin;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(min.x, min.y, inlined.ScissorSize.x, inlined.ScissorSize.y);
+    Scissor(PixelBounds{ViewportOf(screen).Min + inlined.ScissorMin, inlined.ScissorSize});
     // Opaque art that covers it all would hide the background.
     if (inlined.Pass->Background && inlined.Pass->Background->Channels.a == 255 &&
         !CoversOpaquely(*inlined.Pass, inlined.Place, inlined.ScissorMin, inlined.ScissorSize))
         Clear(*inlined.Pass->Background);
     DrawBatches(*inlined.Pass, inlined.Place);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor({});
 }
 
-void GlDevice::DrawBatches(const RenderPass& pass, const Placement& place) {
+void GlDevice::DrawBatches(const RenderPass& pass, const Placement& place, std::size_t first, std::size_t last) {
     const Batcher& batcher = pass.List.Batches();
-    Upload(batcher);
+    const std::span all = batcher.All();
+    last = std::min(last, all.size());
+    if (first >= last)
+        return;
+    if (_uploaded != &batcher)
+        Upload(batcher);
     std::size_t offset = 0;
+    for (const Batcher::Batch& batch : all.first(first))
+        offset += batch.Indices().size_bytes();
     bool blends = true;
-    for (const Batcher::Batch& batch : batcher.All()) {
+    for (const Batcher::Batch& batch : all.subspan(first, last - first)) {
         const auto inlined = std::ranges::find(_inlined, &batch, &InlinedPass::Shown);
         if (inlined != _inlined.end()) {
             DrawInlined(*inlined, pass);
@@ -420,6 +619,7 @@ void GlDevice::DrawBatches(const RenderPass& pass, const Placement& place) {
 }
 
 void GlDevice::Upload(const Batcher& batcher) {
+    _uploaded = &batcher;
     glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
 
     std::size_t indexBytes = 0;
@@ -533,9 +733,7 @@ GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture, 
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture->_gpu)
         Create(*texture, shrunk, top);
-    else if (const GpuTexture& gpu = *texture->_gpu;
-             texture->_open &&
-             (top < gpu.Top || (shrunk && gpu.Levels == 1 && gpu.Top < DeepestLevel(texture->Size()))))
+    else if (const GpuTexture& gpu = *texture->_gpu; RereadsPicture(*texture, shrunk, top))
         UploadPicture(*texture, *texture->_gpu, texture->_open, texture->_opensAgain, std::min(top, gpu.Top),
                       shrunk || gpu.Levels > 1);
     else
@@ -544,6 +742,8 @@ GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture, 
     if (texture->_kind != Texture::Kind::DistanceField)
         return *texture->_gpu;
     auto& pending = static_cast<const DistanceField*>(texture)->_pending;
+    if (!pending.empty())
+        Renew(*texture->_gpu);
     for (const DistanceField::Patch& patch : pending)
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.Origin.x, patch.Origin.y, patch.Size.x, patch.Size.y, GL_RED,
                         GL_UNSIGNED_BYTE, patch.Values.data());
@@ -551,9 +751,15 @@ GpuTexture& GlDevice::Bind(GlProgram::TextureUnit unit, const Texture* texture, 
     return *texture->_gpu;
 }
 
+bool GlDevice::RereadsPicture(const Texture& texture, bool shrunk, int top) {
+    const GpuTexture& gpu = *texture._gpu;
+    return texture._open && (top < gpu.Top || (shrunk && gpu.Levels == 1 && gpu.Top < DeepestLevel(texture.Size())));
+}
+
 void GlDevice::Create(const Texture& texture, bool shrunk, int top) {
     GpuTexture& gpu = *(texture._gpu = _textures.emplace_back(std::make_shared<GpuTexture>()));
     MakeName(gpu, texture.Repeats());
+    Renew(gpu);
 
     const glm::ivec2 size = texture.Size();
     switch (texture._kind) {

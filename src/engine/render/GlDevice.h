@@ -2,6 +2,7 @@
 
 #include "engine/render/DetailLevels.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/KeptLayers.h"
 #include "engine/render/PassInlining.h"
 #include "engine/render/RenderPass.h"
 
@@ -14,17 +15,37 @@ class GlDevice {
 public:
     GlDevice();
 
-    void Draw(std::span<const RenderPass> passes, Color border);
+    // What lies beneath `still` on the screen is shown from the picture of it kept from the frame before, while it is
+    // the same. With none, that picture goes. Answers how many batches the picture showed.
+    std::size_t Draw(std::span<const RenderPass> passes, Color border, std::optional<StillPart> still = {});
     Bitmap ReadScreen(glm::ivec2 size);
 
 private:
-    void Begin(const RenderPass& pass);
-    void DrawBatches(const RenderPass& pass, const Placement& place);
+    // What a frame does with the picture of what lies beneath its live part.
+    enum class Keeping { None, DrawAnew, Fill, Show };
+
+    // The background is left out where the first `covering` batches cover it.
+    void Begin(const RenderPass& pass, std::size_t covering = SIZE_MAX);
+    void DrawBatches(const RenderPass& pass, const Placement& place, std::size_t first = 0,
+                     std::size_t last = SIZE_MAX);
+    void DrawScreen(std::span<const RenderPass> passes, Color border, std::optional<StillPart> still, Keeping keeping);
+    void DrawBeneath(std::span<const RenderPass> passes, Color border, const StillPart& still);
+    void ClearBorder(std::span<const RenderPass> passes, Color border);
+    Keeping Judge(std::span<const RenderPass> passes, const StillPart& still, Color border);
+    // Notes the textures that the batch reads which change as it binds them.
+    void NoteRenewals(const Batcher& batcher, const Batcher::Batch& batch);
+    std::uint64_t ContentOf(const Texture* texture, std::span<const RenderPass> passes) const;
+    // Cuts what is drawn to these pixels of the target and to those being drawn again in the kept picture.
+    void Scissor(std::optional<PixelBounds> bounds);
+    void KeepScreen(glm::ivec2 size);
+    void CopyKept(bool fromScreen, std::optional<PixelBounds> part);
+    void FreeKept();
     void DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, const Placement& place, std::size_t offset,
                    bool& blends);
     void DrawInlined(const InlinedPass& inlined, const RenderPass& screen);
     // Whether an opaque upright quad of the pass covers all of the rectangle, in pixels from its viewport's corner.
-    bool CoversOpaquely(const RenderPass& pass, const Placement& place, glm::ivec2 min, glm::ivec2 size) const;
+    bool CoversOpaquely(const RenderPass& pass, const Placement& place, glm::ivec2 min, glm::ivec2 size,
+                        std::size_t batches = SIZE_MAX) const;
     void Upload(const Batcher& batcher);
     const InlinedPass* InlinedAs(const RenderPass& pass) const;
     // Finds how far the frame shrinks each batch's picture, and so how much detail it asks of each picture that could
@@ -37,6 +58,8 @@ private:
     // Null binds plain white. A picture drawn `shrunk` gets its smaller levels, and one whose storage begins below
     // level `top` is read again from there.
     GpuTexture& Bind(GlProgram::TextureUnit unit, const Texture* texture, bool shrunk = false, int top = 0);
+    // Whether Bind would read the picture anew, into storage of another size.
+    static bool RereadsPicture(const Texture& texture, bool shrunk, int top);
     void Create(const Texture& texture, bool shrunk, int top);
     void FreeUnusedTextures();
 
@@ -53,6 +76,18 @@ private:
     // The fence of the frame before, which the next one waits for.
     void* _lastFrame = nullptr;
     Texture _white;
+    // The picture of what lay beneath the live part, while one stands, and what it was drawn from.
+    KeptLayers _keptLayers;
+    unsigned _keptTexture = 0;
+    unsigned _keptFramebuffer = 0;
+    glm::ivec2 _keptSize{};
+    bool _keptFilled = false;
+    // The parts of the kept picture to draw again in this frame, none for all; and the one being drawn.
+    std::vector<PixelBounds> _refills;
+    std::optional<PixelBounds> _refill;
+    std::vector<const Texture*> _renewing;
+    // The batcher whose geometry the buffers hold.
+    const Batcher* _uploaded = nullptr;
 };
 
 } // namespace Engine

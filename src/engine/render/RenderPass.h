@@ -21,6 +21,11 @@ struct PixelBounds {
     glm::ivec2 Size;
 };
 
+inline PixelBounds Overlap(const PixelBounds& a, const PixelBounds& b) {
+    const glm::ivec2 min = glm::max(a.Min, b.Min);
+    return {min, glm::max(glm::min(a.Min + a.Size, b.Min + b.Size) - min, glm::ivec2(0))};
+}
+
 // The pixels of its target that a pass draws on.
 inline PixelBounds ViewportOf(const RenderPass& pass) {
     const glm::ivec2 min = glm::round(pass.Viewport.Min * glm::vec2(pass.TargetSize));

@@ -43,6 +43,8 @@ void Renderer::Prepare() {
 
     _stats = {};
     _passCount = 0;
+    _still.reset();
+    const Node* liveFrom = LiveFrom.Get();
     for (const Camera* camera : _cameras) {
         if (camera->PixelRect().IsEmpty())
             continue;
@@ -57,8 +59,12 @@ void Renderer::Prepare() {
         if (camera->ClearsBackground)
             pass.Background = pass.Target ? camera->BackgroundColor : camera->BackgroundColor.WithAlpha(1);
 
-        pass.List.Reset(camera->WorldRect());
+        pass.List.Reset(camera->WorldRect(), pass.Target ? nullptr : liveFrom);
         queue.Draw(camera->Layers, pass.List);
+        if (const std::optional<std::size_t> beneath = pass.List.BatchesBeforeLive()) {
+            _still = StillPart{_passCount - 1, *beneath};
+            liveFrom = nullptr;
+        }
         for (const Batcher::Batch& batch : pass.List.Batches().All()) {
             ++_stats.DrawCalls;
             _stats.Triangles += static_cast<int>(batch.Indices().size() / 3);
@@ -75,7 +81,7 @@ void Renderer::DrawPrepared() {
     Service<Platform>().GetDisplay().MakeContextCurrent();
     if (!_device)
         _device = std::make_unique<GlDevice>();
-    _device->Draw(std::span(_passes).first(_passCount), Border);
+    _stats.KeptBatches = static_cast<int>(_device->Draw(std::span(_passes).first(_passCount), Border, _still));
 }
 
 const DriverGiveBack& Renderer::GiveBack() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DriverGiveBack.h"
+#include "engine/render/KeptLayers.h"
 
 #include <memory>
 #include <optional>
@@ -13,11 +15,15 @@ namespace Engine {
 
 class Camera;
 class GlDevice;
+class Node;
 struct RenderPass;
 
 struct RenderStats {
     int DrawCalls = 0;
     int Triangles = 0;
+    // Of the batches, those shown from the picture kept from the frame before, drawn again only where they changed.
+    // Known once the frame is drawn.
+    int KeptBatches = 0;
 };
 
 // Draws the frame through every enabled camera. A service: Service<Renderer>().
@@ -44,6 +50,10 @@ public:
     Signal<> FrameBeginning;
     // What shows where no camera draws, as beside the display's frame. Opaque.
     Color Border = Color::Black();
+    // Where the screen's live part begins: this node, as the first camera that draws it on the screen reaches it. What
+    // the screen draws before it is shown from a picture kept from the frame before, drawn again only where it changed.
+    // The picture goes once the node is empty or no longer drawn.
+    Ref<Node> LiveFrom;
 
 private:
     friend class Camera;
@@ -52,6 +62,7 @@ private:
     // Those beyond `_passCount` are kept for their buffers.
     std::vector<RenderPass> _passes;
     std::size_t _passCount = 0;
+    std::optional<StillPart> _still;
     std::unique_ptr<GlDevice> _device;
     std::optional<DriverGiveBack> _giveBack;
     RenderStats _stats;

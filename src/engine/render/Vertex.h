@@ -21,6 +21,8 @@ struct VertexColor {
     }
 
     glm::u8vec4 Channels{255};
+
+    bool operator==(const VertexColor&) const = default;
 };
 
 struct Vertex {
@@ -30,6 +32,8 @@ struct Vertex {
     VertexColor Color;
     // For distance fields only: the value at which the shape ends.
     float Edge = 0;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 // Bottom left, top left, top right, bottom right.

@@ -2,6 +2,7 @@
 
 #include "engine/async/Runtime.h"
 #include "engine/core/Describe.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiSystem.h"
 
@@ -139,6 +140,7 @@ bool Canvas::Includes(const Node& node) const {
 void Canvas::DrawNode(Node& node, DrawList& list, InheritedLook look) {
     if (!Includes(node))
         return;
+    list.Enter(node);
     const std::size_t first = _parts.size();
     ForEachPart(node, [&](UiComponent& part) {
         _parts.push_back(&part);

@@ -178,6 +178,7 @@ void UIManager::OnRefresh() {
 
 void UIManager::AwakeInternal() {
     CreateRoot();
+    KeepBeneathTopPopup();
     _inputPhase = Runtime::On(Phase::Ui).Connect([this] { NoteBackKeyDown(); });
 }
 

@@ -157,6 +157,8 @@ private:
     void DropDestroyed();
 
     void CreateRoot();
+    // What the top popup stands over is shown from a kept picture while it does not change.
+    void KeepBeneathTopPopup();
     void AddCanvas(eUILayer layer, Engine::Canvas& canvas);
     Engine::Canvas* FindCanvas(eUILayer layer) const;
     Engine::Canvas* GetCanvas(eUILayer layer);
@@ -196,6 +198,7 @@ private:
     std::optional<UIOpening> _backKeyFor;
     std::uint64_t _openings = 0;
     Engine::Connection _inputPhase;
+    Engine::Connection _frameBeginning;
 };
 
 }

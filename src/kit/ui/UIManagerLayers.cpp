@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiInput.h"
 #include "kit/ui/TransparentInputBG.h"
@@ -22,6 +23,21 @@ void UIManager::CreateRoot() {
         return;
     for (Canvas* canvas : _rootObject->FindAllBelow<Canvas>())
         AddCanvas(static_cast<eUILayer>(canvas->SortingOrder), *canvas);
+}
+
+void UIManager::KeepBeneathTopPopup() {
+    Renderer* renderer = FindService<Renderer>();
+    if (!renderer)
+        return;
+    _frameBeginning = renderer->FrameBeginning.Connect([this, renderer] {
+        Ref<UIBase> top;
+        for (const auto& [layer, stack] : _uiLists) {
+            const Ref<UIBase> popup = FindTopmost(layer, [](UIBase& ui) { return ui.IsPopup(); });
+            if (popup && (!top || layer > top->Layer))
+                top = popup;
+        }
+        renderer->LiveFrom = top ? &top->GetNode() : nullptr;
+    });
 }
 
 void UIManager::AddCanvas(eUILayer layer, Canvas& canvas) {

@@ -1,6 +1,7 @@
 #include "kit/ui/UIManager.h"
 
 #include "engine/core/Describe.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiInput.h"
@@ -144,6 +145,26 @@ TEST_F(UIStack, ADimmedPopupAboveKeepsTheDimmingFromWhatOpensBeneathIt) {
     EXPECT_TRUE(IsDimmedBehind(next));
     next->Remove();
     EXPECT_TRUE(IsDimmedBehind(terms));
+}
+
+// What the topmost popup stands over may be shown from a kept picture, whatever else is open.
+TEST_F(UIStack, TheScreenIsDrawnAnewFromTheTopmostPopup) {
+    Renderer& renderer = Service<Renderer>();
+    const auto liveFrom = [&] {
+        renderer.Prepare();
+        return renderer.LiveFrom.Get();
+    };
+    Open("screen", BASE, "screen");
+    EXPECT_EQ(liveFrom(), nullptr);
+    Open("popup");
+    const auto box = Open("box", DEPTH_1);
+    Open("over", BASE);
+    Open("effect", SYSTEM, "screen");
+    EXPECT_EQ(liveFrom(), &box->GetNode());
+    box->Remove();
+    EXPECT_EQ(liveFrom(), &Manager().GetLast(BASE)->GetNode());
+    Manager().Clear();
+    EXPECT_EQ(liveFrom(), nullptr);
 }
 
 // The back key acts once, on the topmost UI that takes it; a popup that does not take it keeps it from those below,
