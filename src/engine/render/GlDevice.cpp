@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DetailLevels.h"
+#include "engine/render/GpuTexture.h"
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -16,24 +18,6 @@
 #include <optional>
 
 namespace Engine {
-
-struct GpuTexture {
-    GLuint Name = 0;
-    // For a render target, with the size it was last given.
-    GLuint Framebuffer = 0;
-    glm::ivec2 TargetSize{};
-    // Of a picture's storage, once it has some: how many levels it holds, and which of the picture's levels is its
-    // first. A picture drawn only shrunk never needs its full size.
-    int Levels = 0;
-    int Top = 0;
-    // Every texel has full alpha, so whatever is drawn from it alone covers what lies beneath.
-    bool Opaque = false;
-    // As last set, so that batches that agree send nothing.
-    GLint MinFilter = GL_LINEAR;
-    GLint MagFilter = GL_LINEAR;
-    // Changes whenever the texels may have: no two textures, nor two states of one, share it.
-    std::uint64_t Content = 0;
-};
 
 namespace {
 
@@ -53,10 +37,6 @@ void Clear(VertexColor color) {
     const glm::vec4 channels = glm::vec4(color.Channels) / 255.f;
     glClearColor(channels.r, channels.g, channels.b, channels.a);
     glClear(GL_COLOR_BUFFER_BIT);
-}
-
-float Area(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
 }
 
 bool IsWhole(float value) {
@@ -97,32 +77,6 @@ bool IsOpaque(const Batcher& batcher, const Batcher::Batch& batch, const GpuText
         return false;
     return std::ranges::all_of(batch.Indices(),
                                [&](std::uint32_t index) { return batcher.Vertices()[index].Color.Channels.a == 255; });
-}
-
-// Whether six indices make one upright rectangle, and where it lies in pixels.
-std::optional<Rect> UprightRectangle(const Batcher& batcher, std::span<const std::uint32_t> indices,
-                                     const Placement& place) {
-    Rect bounds{glm::vec2(std::numeric_limits<float>::infinity()), glm::vec2(-std::numeric_limits<float>::infinity())};
-    std::array<glm::vec2, 6> pixels;
-    for (std::size_t i = 0; i < 6; ++i) {
-        pixels[i] = place.PixelOf(batcher.Vertices()[indices[i]].Position);
-        bounds = {glm::min(bounds.Min, pixels[i]), glm::max(bounds.Max, pixels[i])};
-    }
-    constexpr float Slack = 1e-3f;
-    const auto atEdge = [&](float value, float low, float high) {
-        return std::abs(value - low) < Slack || std::abs(value - high) < Slack;
-    };
-    float covered = 0;
-    for (std::size_t i = 0; i < 6; i += 3) {
-        for (std::size_t j = i; j < i + 3; ++j)
-            if (!atEdge(pixels[j].x, bounds.Min.x, bounds.Max.x) || !atEdge(pixels[j].y, bounds.Min.y, bounds.Max.y))
-                return std::nullopt;
-        covered += Area(pixels[i], pixels[i + 1], pixels[i + 2]) / 2;
-    }
-    const glm::vec2 size = bounds.Size();
-    if (!(std::abs(covered - size.x * size.y) < Slack * std::max(1.f, size.x * size.y)))
-        return std::nullopt;
-    return bounds;
 }
 
 // Rows of a page read and sent at once: a page's pixels never lie whole in memory beside the driver's copy. A multiple
@@ -192,11 +146,13 @@ private:
     std::array<std::unique_ptr<std::uint8_t[]>, LastMipLevel + 1> _halves;
 };
 
+static_assert(StripRows % OpaqueBlocks::Side == 0);
+
 // Fills storage of the exact size whose first level is the picture's level `top`. Each row is read straight into its
-// place in a strip laid out as the device takes it. Answers whether the picture is opaque, judged on its full size so
+// place in a strip laid out as the device takes it. Finds which of its blocks are opaque, judged on its full size so
 // that it does not hang on the storage chosen.
-bool UploadRows(PixelRows& rows, glm::ivec2 size, int top, int levels) {
-    bool opaque = true;
+OpaqueBlocks UploadRows(PixelRows& rows, glm::ivec2 size, int top, int levels) {
+    OpaqueBlocks blocks(size);
     LevelWriter writer(size, top, levels);
     const std::size_t stride = std::size_t{4} * size.x;
     const auto strip = std::make_unique_for_overwrite<std::uint8_t[]>(stride * std::min(StripRows, size.y));
@@ -204,11 +160,12 @@ bool UploadRows(PixelRows& rows, glm::ivec2 size, int top, int levels) {
         const int count = std::min(StripRows, size.y - y);
         for (int row = count - 1; row >= 0; --row)
             rows.Read({strip.get() + row * stride, stride});
-        for (std::size_t alpha = 3; opaque && alpha < count * stride; alpha += 4)
-            opaque = strip[alpha] == 255;
+        // The strip's last row is the picture's first.
+        for (int row = 0; row < count; ++row)
+            blocks.TakeRow(y + count - 1 - row, strip.get() + row * stride);
         writer.Add(strip.get(), count);
     }
-    return opaque;
+    return blocks;
 }
 
 void MakeName(GpuTexture& gpu, bool repeats) {
@@ -242,7 +199,8 @@ void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::u
     if (gpu.Levels > 0)
         MakeName(gpu, texture.Repeats());
     try {
-        gpu.Opaque = UploadRows(*open(), texture.Size(), top, levels);
+        gpu.Blocks = UploadRows(*open(), texture.Size(), top, levels);
+        gpu.Opaque = gpu.Blocks.AllOpaque();
         gpu.Levels = levels;
         gpu.Top = top;
     } catch (const std::exception& error) {
@@ -254,6 +212,7 @@ void UploadPicture(const Texture& texture, GpuTexture& gpu, std::function<std::u
         gpu.Levels = 1;
         gpu.Top = 0;
         gpu.Opaque = false;
+        gpu.Blocks = {};
         open = nullptr;
     }
     if (top == 0 && levels == deepest + 1)
@@ -275,19 +234,64 @@ glm::vec2 PassPixelsPerUnit(const RenderPass& pass) {
     return pass.Viewport.Size() * glm::vec2(pass.TargetSize) / pass.List.View().Size();
 }
 
-Placement PlacementOf(const RenderPass& pass) {
+float Area(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+
+} // namespace
+
+using Device::PlacementOf;
+using Device::UprightRectangle;
+
+Placement Device::PlacementOf(const RenderPass& pass) {
     const glm::vec2 scale = 2.f / pass.List.View().Size();
     return {.View = glm::vec4(scale, -pass.List.View().Center() * scale),
             .Origin = pass.List.View().Min,
             .PixelsPerUnit = glm::vec2(ViewportOf(pass).Size) / pass.List.View().Size()};
 }
 
-} // namespace
+std::optional<Rect> Device::UprightRectangle(const Batcher& batcher, std::span<const std::uint32_t> indices,
+                                             const Placement& place) {
+    Rect bounds{glm::vec2(std::numeric_limits<float>::infinity()), glm::vec2(-std::numeric_limits<float>::infinity())};
+    std::array<glm::vec2, 6> pixels;
+    for (std::size_t i = 0; i < 6; ++i) {
+        pixels[i] = place.PixelOf(batcher.Vertices()[indices[i]].Position);
+        bounds = {glm::min(bounds.Min, pixels[i]), glm::max(bounds.Max, pixels[i])};
+    }
+    constexpr float Slack = 1e-3f;
+    const auto atEdge = [&](float value, float low, float high) {
+        return std::abs(value - low) < Slack || std::abs(value - high) < Slack;
+    };
+    float covered = 0;
+    // Each triangle takes three corners, and the corners they leave out lie across from each other, so that they meet
+    // along a diagonal. A corner is numbered by whether it lies right, and whether it lies up.
+    std::array<int, 2> leftOut{};
+    for (std::size_t i = 0; i < 6; i += 3) {
+        unsigned corners = 0;
+        for (std::size_t j = i; j < i + 3; ++j) {
+            if (!atEdge(pixels[j].x, bounds.Min.x, bounds.Max.x) || !atEdge(pixels[j].y, bounds.Min.y, bounds.Max.y))
+                return std::nullopt;
+            corners |= 1u << ((std::abs(pixels[j].x - bounds.Max.x) < Slack) +
+                              2 * (std::abs(pixels[j].y - bounds.Max.y) < Slack));
+        }
+        if (std::popcount(corners) != 3)
+            return std::nullopt;
+        leftOut[i / 3] = std::countr_zero(~corners & 0xfu);
+        covered += Area(pixels[i], pixels[i + 1], pixels[i + 2]) / 2;
+    }
+    if ((leftOut[0] ^ leftOut[1]) != 3)
+        return std::nullopt;
+    const glm::vec2 size = bounds.Size();
+    if (!(std::abs(covered - size.x * size.y) < Slack * std::max(1.f, size.x * size.y)))
+        return std::nullopt;
+    return bounds;
+}
 
 GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
+    glGenBuffers(1, &_partIndexBuffer);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -297,7 +301,7 @@ GlDevice::GlDevice() : _white(Bitmap::Filled({1, 1}, {255, 255, 255, 255})) {
     DescribeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, Edge));
 }
 
-std::size_t GlDevice::Draw(std::span<const RenderPass> passes, Color border, std::optional<StillPart> still) {
+GlDevice::Kept GlDevice::Draw(std::span<const RenderPass> passes, Color border, std::optional<StillPart> still) {
     FreeUnusedTextures();
     _uploaded = nullptr;
     FindInlinedPasses(passes, _inlined);
@@ -333,11 +337,13 @@ std::size_t GlDevice::Draw(std::span<const RenderPass> passes, Color border, std
     }
     _lastFrame = drawn;
     if (keeping != Keeping::Show && (keeping != Keeping::Fill || _refills.empty()))
-        return 0;
-    std::size_t shown = still->Batches;
+        return {};
+    Kept kept{.Batches = still->Batches};
     for (const RenderPass& pass : passes.first(still->Pass))
-        shown += pass.Target ? 0 : pass.List.Batches().All().size();
-    return shown;
+        kept.Batches += pass.Target ? 0 : pass.List.Batches().All().size();
+    for (const PixelBounds& part : _refills)
+        kept.DrawnAgain += std::int64_t{part.Size.x} * part.Size.y;
+    return kept;
 }
 
 Bitmap GlDevice::ReadScreen(glm::ivec2 size) {
@@ -363,9 +369,11 @@ void GlDevice::DrawScreen(std::span<const RenderPass> passes, Color border, std:
             // Each part is drawn from its background up, so parts may overlap.
             for (const PixelBounds& part : _refills) {
                 _refill = part;
+                TakePartsTriangles(passes, *still, part);
                 DrawBeneath(passes, border, *still);
             }
             _refill.reset();
+            _partRuns.clear();
             Scissor({});
         }
         KeepScreen(passes[still->Pass].TargetSize);
@@ -379,25 +387,11 @@ void GlDevice::DrawScreen(std::span<const RenderPass> passes, Color border, std:
         if (parted && i == still->Pass) {
             const auto [min, size] = ViewportOf(pass);
             glViewport(min.x, min.y, size.x, size.y);
-            DrawBatches(pass, PlacementOf(pass), still->Batches);
+            DrawLive(passes, pass, *still);
             continue;
         }
         Begin(pass);
         DrawBatches(pass, PlacementOf(pass));
-    }
-}
-
-// With no regard for what the live part covers, since the kept picture outlasts it.
-void GlDevice::DrawBeneath(std::span<const RenderPass> passes, Color border, const StillPart& still) {
-    Scissor({});
-    ClearBorder(passes, border);
-    for (std::size_t i = 0; i <= still.Pass; ++i) {
-        const RenderPass& pass = passes[i];
-        if (pass.Target)
-            continue;
-        const std::size_t beneath = i == still.Pass ? still.Batches : SIZE_MAX;
-        Begin(pass, beneath);
-        DrawBatches(pass, PlacementOf(pass), 0, beneath);
     }
 }
 
@@ -406,65 +400,6 @@ void GlDevice::ClearBorder(std::span<const RenderPass> passes, Color border) {
     if (const auto first = std::ranges::find(passes, nullptr, &RenderPass::Target);
         first == passes.end() || !FillsOpaquely(*first))
         Clear(border.WithAlpha(1));
-}
-
-GlDevice::Keeping GlDevice::Judge(std::span<const RenderPass> passes, const StillPart& still, Color border) {
-    _renewing.clear();
-    for (std::size_t i = 0; i <= still.Pass; ++i) {
-        if (passes[i].Target)
-            continue;
-        const Batcher& batcher = passes[i].List.Batches();
-        const std::span all = batcher.All();
-        for (const Batcher::Batch& batch :
-             all.first(i == still.Pass ? std::min(still.Batches, all.size()) : all.size()))
-            NoteRenewals(batcher, batch);
-    }
-    const KeptLayers::Change change =
-        _keptLayers.Take(passes, still, border, [&](const Texture* texture) { return ContentOf(texture, passes); });
-    _refills.clear();
-    if (change.Everywhere) {
-        _keptFilled = false;
-        return Keeping::DrawAnew;
-    }
-    if (!_keptFilled || _keptSize != passes[still.Pass].TargetSize)
-        return Keeping::Fill;
-    if (change.IsNone())
-        return Keeping::Show;
-    // Where most of it changed, drawing it straight onto the screen costs less than drawing it again and copying it.
-    const glm::ivec2 screen = passes[still.Pass].TargetSize;
-    std::int64_t changed = 0;
-    for (const PixelBounds& part : change.Parts)
-        changed += std::int64_t{part.Size.x} * part.Size.y;
-    if (2 * changed > std::int64_t{screen.x} * screen.y) {
-        _keptFilled = false;
-        return Keeping::DrawAnew;
-    }
-    _refills.assign(change.Parts.begin(), change.Parts.end());
-    return Keeping::Fill;
-}
-
-// What a batch reads is changed by the first bind of the frame: a texture made, a picture read again, glyphs added.
-void GlDevice::NoteRenewals(const Batcher& batcher, const Batcher::Batch& batch) {
-    const auto note = [&](const Texture* texture, bool shrunk, int top) {
-        if (!texture)
-            return;
-        const bool renews = !texture->_gpu || (texture->_kind == Texture::Kind::DistanceField
-                                                   ? !static_cast<const DistanceField*>(texture)->_pending.empty()
-                                                   : RereadsPicture(*texture, shrunk, top));
-        if (renews)
-            _renewing.push_back(texture);
-    };
-    const DrawState& state = batch.State;
-    const bool picture = state.Image && state.Image->_kind == Texture::Kind::Picture;
-    const int top = picture ? StorageTop(*state.Image) : 0;
-    note(state.Image, picture && ShrinkOf(batch).NeedsMipLevels(LevelSize(state.Image->Size(), top)), top);
-    if (state.Features & ShaderFeature::Mixed)
-        note(state.Field, false, 0);
-    if (state.Effects >= 0) {
-        const Effects& effects = batcher.EffectsAt(state.Effects);
-        for (const Texture* texture : {effects.GlowTexture.Image, effects.MaskTexture.Image, effects.Mask.Image})
-            note(texture, false, 0);
-    }
 }
 
 void GlDevice::Scissor(std::optional<PixelBounds> bounds) {
@@ -476,57 +411,6 @@ void GlDevice::Scissor(std::optional<PixelBounds> bounds) {
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(bounds->Min.x, bounds->Min.y, bounds->Size.x, bounds->Size.y);
-}
-
-std::uint64_t GlDevice::ContentOf(const Texture* texture, std::span<const RenderPass> passes) const {
-    if (!texture)
-        return 1;
-    if (!texture->_gpu || std::ranges::find(_renewing, texture) != _renewing.end() ||
-        std::ranges::find(passes, texture, &RenderPass::Target) != passes.end())
-        return 0;
-    return texture->_gpu->Content;
-}
-
-// Takes the parts drawn again from the screen, or all of it.
-void GlDevice::KeepScreen(glm::ivec2 size) {
-    if (_keptSize != size)
-        FreeKept();
-    if (!_keptTexture) {
-        glGenTextures(1, &_keptTexture);
-        glBindTexture(GL_TEXTURE_2D, _keptTexture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        glGenFramebuffers(1, &_keptFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _keptTexture, 0);
-        _keptSize = size;
-    }
-    if (_refills.empty())
-        CopyKept(true, {});
-    for (const PixelBounds& part : _refills)
-        CopyKept(true, part);
-    _keptFilled = true;
-}
-
-// Pixel for pixel, with no filtering and no blending. None for all of it.
-void GlDevice::CopyKept(bool fromScreen, std::optional<PixelBounds> part) {
-    const PixelBounds bounds = part.value_or(PixelBounds{glm::ivec2(0), _keptSize});
-    const glm::ivec2 max = bounds.Min + bounds.Size;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fromScreen ? 0 : _keptFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fromScreen ? _keptFramebuffer : 0);
-    glBlitFramebuffer(bounds.Min.x, bounds.Min.y, max.x, max.y, bounds.Min.x, bounds.Min.y, max.x, max.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void GlDevice::FreeKept() {
-    if (_keptTexture) {
-        glDeleteFramebuffers(1, &_keptFramebuffer);
-        glDeleteTextures(1, &_keptTexture);
-        _keptTexture = 0;
-        _keptFramebuffer = 0;
-        _keptSize = {};
-    }
-    _keptFilled = false;
 }
 
 void GlDevice::Begin(const RenderPass& pass, std::size_t covering) {
@@ -610,8 +494,14 @@ void GlDevice::DrawBatches(const RenderPass& pass, const Placement& place, std::
             DrawInlined(*inlined, pass);
             Upload(batcher);
             blends = true;
+        } else if (const auto run = std::ranges::find(_partRuns, &batch, &PartRun::Batch); run != _partRuns.end()) {
+            if (run->Count > 0) {
+                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _partIndexBuffer);
+                DrawBatch(pass, batch, place, run->Offset, blends, run->Count);
+                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+            }
         } else {
-            DrawBatch(pass, batch, place, offset, blends);
+            DrawBatch(pass, batch, place, offset, blends, batch.Indices().size());
         }
         offset += batch.Indices().size_bytes();
     }
@@ -634,7 +524,7 @@ void GlDevice::Upload(const Batcher& batcher) {
 }
 
 void GlDevice::DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, const Placement& place,
-                         std::size_t offset, bool& blends) {
+                         std::size_t offset, bool& blends, std::size_t count) {
     const Batcher& batcher = pass.List.Batches();
     const DrawState& state = batch.State;
     // A texture cannot be read while it is drawn into.
@@ -679,7 +569,7 @@ void GlDevice::DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, co
         SetFilters(field, GL_LINEAR, GL_LINEAR);
     }
     if (!readsTarget)
-        glDrawElements(GL_TRIANGLES, batch.Indices().size(), GL_UNSIGNED_INT,
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): buffer offset
 }
 

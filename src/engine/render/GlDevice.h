@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FunctionRef.h"
 #include "engine/render/DetailLevels.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/KeptLayers.h"
@@ -15,9 +16,17 @@ class GlDevice {
 public:
     GlDevice();
 
+    // What a frame took from the picture kept beneath its live part.
+    struct Kept {
+        // Shown from it.
+        std::size_t Batches = 0;
+        // Its pixels that were drawn again.
+        std::int64_t DrawnAgain = 0;
+    };
+
     // What lies beneath `still` on the screen is shown from the picture of it kept from the frame before, while it is
-    // the same. With none, that picture goes. Answers how many batches the picture showed.
-    std::size_t Draw(std::span<const RenderPass> passes, Color border, std::optional<StillPart> still = {});
+    // the same. With none, that picture goes.
+    Kept Draw(std::span<const RenderPass> passes, Color border, std::optional<StillPart> still = {});
     Bitmap ReadScreen(glm::ivec2 size);
 
 private:
@@ -31,9 +40,24 @@ private:
     void DrawScreen(std::span<const RenderPass> passes, Color border, std::optional<StillPart> still, Keeping keeping);
     void DrawBeneath(std::span<const RenderPass> passes, Color border, const StillPart& still);
     void ClearBorder(std::span<const RenderPass> passes, Color border);
-    Keeping Judge(std::span<const RenderPass> passes, const StillPart& still, Color border);
+    // Takes in the batches that the live part begins with while they stay the same.
+    Keeping Judge(std::span<const RenderPass> passes, StillPart& still, Color border);
     // Notes the textures that the batch reads which change as it binds them.
     void NoteRenewals(const Batcher& batcher, const Batcher::Batch& batch);
+    void FindCovers(std::span<const RenderPass> passes, const StillPart& still);
+    void SplitAtCovers(const PixelBounds& part);
+    void Uncover(const PixelBounds& part);
+    // The live part, where it has a large cover, drawn apart around it and within it.
+    void DrawLive(std::span<const RenderPass> passes, const RenderPass& pass, const StillPart& still);
+    // Of the live batches up to the cover's, those triangles that reach the part, and within `cover` only those that
+    // it does not paint over.
+    void TakeLiveTriangles(const RenderPass& pass, std::size_t first, std::size_t coverBatch, const PixelBounds& part,
+                           const KeptLayers::Cover* cover);
+    // Takes in the batch's triangles that reach the part, less those that `hidden` finds painted over where they
+    // reach it; it is told where in the batch each begins.
+    void TakeTriangles(const RenderPass& pass, const Batcher::Batch& batch, const PixelBounds& part,
+                       FunctionRef<bool(std::size_t, const PixelBounds&)> hidden);
+    void SendPartIndices();
     std::uint64_t ContentOf(const Texture* texture, std::span<const RenderPass> passes) const;
     // Cuts what is drawn to these pixels of the target and to those being drawn again in the kept picture.
     void Scissor(std::optional<PixelBounds> bounds);
@@ -41,7 +65,9 @@ private:
     void CopyKept(bool fromScreen, std::optional<PixelBounds> part);
     void FreeKept();
     void DrawBatch(const RenderPass& pass, const Batcher::Batch& batch, const Placement& place, std::size_t offset,
-                   bool& blends);
+                   bool& blends, std::size_t count);
+    // Of the batches beneath, the triangles that reach the part, for DrawBatches to draw alone.
+    void TakePartsTriangles(std::span<const RenderPass> passes, const StillPart& still, const PixelBounds& part);
     void DrawInlined(const InlinedPass& inlined, const RenderPass& screen);
     // Whether an opaque upright quad of the pass covers all of the rectangle, in pixels from its viewport's corner.
     bool CoversOpaquely(const RenderPass& pass, const Placement& place, glm::ivec2 min, glm::ivec2 size,
@@ -85,7 +111,27 @@ private:
     // The parts of the kept picture to draw again in this frame, none for all; and the one being drawn.
     std::vector<PixelBounds> _refills;
     std::optional<PixelBounds> _refill;
+    std::vector<PixelBounds> _copies;
+    // Of the part being drawn again: where each batch beneath has its triangles that reach it in `_partIndexBuffer`.
+    struct PartRun {
+        const Batcher::Batch* Batch = nullptr;
+        std::size_t Offset = 0;
+        std::size_t Count = 0;
+    };
+    std::vector<PartRun> _partRuns;
+    std::vector<std::uint32_t> _partIndices;
+    unsigned _partIndexBuffer = 0;
     std::vector<const Texture*> _renewing;
+    std::vector<KeptLayers::Cover> _covers;
+    std::vector<KeptLayers::Cover> _liveCovers;
+    // Of every batch, with those of the frame before.
+    std::vector<KeptLayers::Cover> _found;
+    std::vector<KeptLayers::Cover> _foundBefore;
+    // Parts of the kept picture left as they were while the live part hid them; and those of this frame.
+    std::vector<PixelBounds> _stale;
+    std::vector<PixelBounds> _hidden;
+    std::vector<PixelBounds> _pieces;
+    std::vector<PixelBounds> _around;
     // The batcher whose geometry the buffers hold.
     const Batcher* _uploaded = nullptr;
 };

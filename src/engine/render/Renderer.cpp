@@ -81,7 +81,9 @@ void Renderer::DrawPrepared() {
     Service<Platform>().GetDisplay().MakeContextCurrent();
     if (!_device)
         _device = std::make_unique<GlDevice>();
-    _stats.KeptBatches = static_cast<int>(_device->Draw(std::span(_passes).first(_passCount), Border, _still));
+    const GlDevice::Kept kept = _device->Draw(std::span(_passes).first(_passCount), Border, _still);
+    _stats.KeptBatches = static_cast<int>(kept.Batches);
+    _stats.DrawnAgain = static_cast<int>(kept.DrawnAgain);
 }
 
 const DriverGiveBack& Renderer::GiveBack() {

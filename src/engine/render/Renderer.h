@@ -24,6 +24,8 @@ struct RenderStats {
     // Of the batches, those shown from the picture kept from the frame before, drawn again only where they changed.
     // Known once the frame is drawn.
     int KeptBatches = 0;
+    // Of the pixels that it showed, those drawn again since they changed.
+    int DrawnAgain = 0;
 };
 
 // Draws the frame through every enabled camera. A service: Service<Renderer>().
@@ -51,8 +53,9 @@ public:
     // What shows where no camera draws, as beside the display's frame. Opaque.
     Color Border = Color::Black();
     // Where the screen's live part begins: this node, as the first camera that draws it on the screen reaches it. What
-    // the screen draws before it is shown from a picture kept from the frame before, drawn again only where it changed.
-    // The picture goes once the node is empty or no longer drawn.
+    // the screen draws before it, and what the live part begins with while it stays the same, is shown from a picture
+    // kept from the frame before, drawn again only where it changed and shows. The picture goes once the node is empty
+    // or no longer drawn.
     Ref<Node> LiveFrom;
 
 private:
