@@ -250,6 +250,13 @@ Placement Device::PlacementOf(const RenderPass& pass) {
             .PixelsPerUnit = glm::vec2(ViewportOf(pass).Size) / pass.List.View().Size()};
 }
 
+std::size_t Device::FirstBatchOf(std::span<const RenderPass> passes, std::size_t pass) {
+    std::size_t first = 0;
+    for (const RenderPass& before : passes.first(pass))
+        first += before.Target ? 0 : before.List.Batches().All().size();
+    return first;
+}
+
 std::optional<Rect> Device::UprightRectangle(const Batcher& batcher, std::span<const std::uint32_t> indices,
                                              const Placement& place) {
     Rect bounds{glm::vec2(std::numeric_limits<float>::infinity()), glm::vec2(-std::numeric_limits<float>::infinity())};
@@ -338,9 +345,7 @@ GlDevice::Kept GlDevice::Draw(std::span<const RenderPass> passes, Color border, 
     _lastFrame = drawn;
     if (keeping != Keeping::Show && (keeping != Keeping::Fill || _refills.empty()))
         return {};
-    Kept kept{.Batches = still->Batches};
-    for (const RenderPass& pass : passes.first(still->Pass))
-        kept.Batches += pass.Target ? 0 : pass.List.Batches().All().size();
+    Kept kept{.Batches = Device::FirstBatchOf(passes, still->Pass) + still->Batches};
     for (const PixelBounds& part : _refills)
         kept.DrawnAgain += std::int64_t{part.Size.x} * part.Size.y;
     return kept;

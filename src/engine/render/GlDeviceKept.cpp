@@ -12,18 +12,11 @@
 // What the device does with the picture of what lies beneath the screen's live part.
 namespace Engine {
 
+using Device::FirstBatchOf;
 using Device::PlacementOf;
 using Device::UprightRectangle;
 
 namespace {
-
-// The number of the pass's first batch, counted on across the screen's passes.
-std::size_t FirstBatchOf(std::span<const RenderPass> passes, std::size_t pass) {
-    std::size_t first = 0;
-    for (const RenderPass& before : passes.first(pass))
-        first += before.Target ? 0 : before.List.Batches().All().size();
-    return first;
-}
 
 bool Holds(const PixelBounds& outer, const PixelBounds& inner) {
     return glm::all(glm::lessThanEqual(outer.Min, inner.Min)) &&

@@ -36,6 +36,8 @@ struct GpuTexture {
 namespace Device {
 
 Placement PlacementOf(const RenderPass& pass);
+// The number of the pass's first batch, counted on across the screen's passes.
+std::size_t FirstBatchOf(std::span<const RenderPass> passes, std::size_t pass);
 // Whether six indices make one upright rectangle, and where it lies in pixels.
 std::optional<Rect> UprightRectangle(const Batcher& batcher, std::span<const std::uint32_t> indices,
                                      const Placement& place);

@@ -71,13 +71,17 @@ bool KeptLayers::Stays(std::size_t batch) const {
     return false;
 }
 
-bool KeptLayers::Unchanged(std::size_t batch) const {
+bool KeptLayers::SameLook(std::size_t batch) const {
     const auto reads = [&](const Layers& layers) { return std::span(layers.Contents).subspan(batch * Reads, Reads); };
+    return _now.Batches[batch] == _before.Batches[batch] && std::ranges::equal(reads(_now), reads(_before)) &&
+           std::ranges::count(reads(_now), 0) == 0;
+}
+
+bool KeptLayers::Unchanged(std::size_t batch) const {
     const auto corners = [&](const Layers& layers) {
         return std::span(layers.Corners).subspan(layers.FirstCorners[batch], layers.Batches[batch].Corners);
     };
-    return _now.Batches[batch] == _before.Batches[batch] && std::ranges::equal(reads(_now), reads(_before)) &&
-           std::ranges::count(reads(_now), 0) == 0 && std::ranges::equal(corners(_now), corners(_before));
+    return SameLook(batch) && std::ranges::equal(corners(_now), corners(_before));
 }
 
 // Takes all of the pass's batches, of which the first `batches` lie beneath.
@@ -171,11 +175,7 @@ KeptLayers::Change KeptLayers::CompareTaken(std::span<const Cover> covers) {
             const std::span nowCorners = std::span(_now.Corners).subspan(_now.FirstCorners[batch], now.Corners);
             const std::span beforeCorners =
                 std::span(_before.Corners).subspan(_before.FirstCorners[batch], before.Corners);
-            const auto reads = [&](const Layers& layers) {
-                return std::span(layers.Contents).subspan(batch * Reads, Reads);
-            };
-            const bool same = now == before && std::ranges::equal(reads(_now), reads(_before)) &&
-                              std::ranges::count(reads(_now), 0) == 0;
+            const bool same = SameLook(batch);
             for (std::size_t i = 0; i + 3 <= std::max(nowCorners.size(), beforeCorners.size()); i += 3) {
                 if (same && std::ranges::equal(nowCorners.subspan(i, 3), beforeCorners.subspan(i, 3)))
                     continue;

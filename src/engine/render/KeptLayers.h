@@ -103,7 +103,9 @@ private:
 
     void TakePass(const RenderPass& pass, std::size_t batches, ContentOf content);
     Change CompareTaken(std::span<const Cover> covers);
-    // Whether the batch of this number is the same as the frame before's, reading the same texels.
+    // Whether the batch of this number has the frame before's state and reads the same texels.
+    bool SameLook(std::size_t batch) const;
+    // And its triangles are the same too.
     bool Unchanged(std::size_t batch) const;
     // Adds what the covers of batches after this one leave of a changed rectangle.
     void AddUncovered(PixelBounds part, std::size_t batch, std::span<const Cover> covers);
